@@ -157,3 +157,35 @@ TEST(MsgDlgLayout, ButtonsAndHeightPerType)
 }
 
 } // namespace
+
+#include "Main/FillMsgDlgStyle.h"
+#include "ui/VXSkinStyles.h"
+
+namespace {
+
+TEST(FillMsgDlgStyle, FormsDifferOnlyInTheTitleStrip)
+{
+    DialogStyle a;
+    DialogStyle b;
+    FillMsgDlgStyle(&a, MSGDLG_TITLE_27);
+    FillMsgDlgStyle(&b, MSGDLG_TITLE_30);
+    EXPECT_EQ(a.bFlag, 1);
+    EXPECT_EQ(b.bFlag, 1);
+    EXPECT_EQ(*a.TextAt(4), L"0,0,10,27");
+    EXPECT_EQ(*b.TextAt(4), L"0,0,10,30");
+    EXPECT_EQ(*b.TextAt(6), L"30,0,1,30");
+    EXPECT_EQ(*b.TextAt(8), L"138,0,10,30");
+    for (int i = 0; i < DialogStyle::kTextCount; ++i) {
+        if (i != 4 && i != 6 && i != 8) {
+            EXPECT_EQ(*a.TextAt(i), *b.TextAt(i)) << "text " << i;
+        }
+    }
+    // The drag strip and the close pictures are the same in both forms; no title-bar
+    // close button is placed (the dialogs add their own).
+    EXPECT_EQ(*b.TextAt(54), L"10,0,1000,27");
+    EXPECT_TRUE(a.TextAt(44)->empty());
+    EXPECT_EQ(*a.TextAt(0), L"Frame.png");
+    EXPECT_EQ(*a.TextAt(48), L"FFFFFF");
+}
+
+} // namespace
