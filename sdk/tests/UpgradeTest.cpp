@@ -77,7 +77,7 @@ TEST_F(UpgradeTest, ThreeConcurrentUpgradesReportTransferThenDevicePhaseThenThei
         return true;
     }));
 
-    std::lock_guard<std::mutex> lock(m_events.Lock());
+    std::unique_lock<std::mutex> lock(m_events.Lock());
     EXPECT_EQ(m_log.threads.count(std::this_thread::get_id()), 0u);
     for (size_t i = 0; i < upgrades.size(); ++i) {
         const std::vector<Report>& r = m_log.reports[upgrades[i]];
@@ -103,6 +103,7 @@ TEST_F(UpgradeTest, ThreeConcurrentUpgradesReportTransferThenDevicePhaseThenThei
         EXPECT_EQ(r[k].total, 0);
         EXPECT_EQ(r[k].sent, fails ? KW_UPGRADE_END_FAILED : KW_UPGRADE_END_OK);
     }
+    lock.unlock();  // a stop waits for a running report, which takes this lock
     EXPECT_TRUE(Net().StopUpgrade(upgrades[0]));
     EXPECT_FALSE(Net().StopUpgrade(upgrades[0]));
     EXPECT_EQ(ReadFleetFile()["devices"][0]["version"].asString(), "ZEL_IPC_V2.800");
