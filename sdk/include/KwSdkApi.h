@@ -5,6 +5,8 @@
 // Every operation may be called from any thread once ordinal 1 has run. A wait is in
 // milliseconds of the SDK's clock. On failure an operation returns 0 (or a 0 handle) and
 // leaves the reason in the calling thread's last error (ordinal 90).
+// Stopping a search or an upgrade (214, 50, 2) waits for a callback of it that is running:
+// do not stop while holding a lock that the callback takes.
 #pragma once
 
 #include "sdk/include/KwSdkTypes.h"
