@@ -7,6 +7,7 @@
 #include "platform/Threads.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/TaskTrace.h"
+#include "runtime/VideoHelpers.h"
 #include "ui/VXFramework.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ void CAppStartup::Start(QApplication& app)
 
     m_pQtTranslator = InstallQtTranslator(app, appDir, g_nLanguage);
     RegisterMessageLoops();
+    InitYuvToRgbTables();
 }
 
 QTranslator* CAppStartup::InstallQtTranslator(QCoreApplication& app, const std::wstring& appDir, int nLanguage)

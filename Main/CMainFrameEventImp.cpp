@@ -10,7 +10,7 @@
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXTask.h"
 #include "persist/LanguagePack.h"
-#include "Main/PlaceholderMessageBox.h"
+#include "runtime/MessageBox.h"
 #include "ui/VXControls.h"
 #include "variant/Family.h"
 
@@ -331,6 +331,11 @@ void CMainFrameEventImp::Menu_OnAction(int nActionID)
     }
 }
 
+void* CMainFrameEventImp::MainWindowUI() const
+{
+    return m_pMainWnd ? m_pMainWnd->GetUIWnd() : nullptr;
+}
+
 void CMainFrameEventImp::OnMsgBox(void* pData, LPARAM /*nID*/)
 {
     std::unique_ptr<MSGBOX_INFO> info(static_cast<MSGBOX_INFO*>(pData));
@@ -338,7 +343,7 @@ void CMainFrameEventImp::OnMsgBox(void* pData, LPARAM /*nID*/)
         return;
     const std::wstring text = Translate(info->strText.c_str());
     const std::wstring title = Translate(info->strTitle.c_str());
-    ShowMessageBox(text.c_str(), title.c_str(), m_pMainWnd, 0, nullptr);
+    ShowMessageBox(text.c_str(), title.c_str(), MainWindowUI(), 0, nullptr);
 }
 
 void CMainFrameEventImp::PostMsgBox(int nKind, const std::wstring& text, const std::wstring& title)
@@ -419,7 +424,7 @@ std::shared_ptr<IDeviceListToolBar> CMainFrameEventImp::GetDeviceListToolBar()
 
 void CMainFrameEventImp::ShowDeviceListMessage(const std::wstring& text, const std::wstring& title)
 {
-    ShowMessageBox(text.c_str(), title.c_str(), m_pMainWnd, 0, nullptr);
+    ShowMessageBox(text.c_str(), title.c_str(), MainWindowUI(), 0, nullptr);
 }
 
 void CMainFrameEventImp::PostDeviceListMessage(int kind, const std::wstring& text, const std::wstring& title)

@@ -120,6 +120,8 @@ public:
 
 private:
     void OnMsgBox(void* pData, LPARAM nID);
+    // Parent of the message boxes; null once the window has gone.
+    void* MainWindowUI() const;
     void OnDeviceDisconnect(LONG lLoginID, const char* pchDVRIP);
     void OnDeviceReconnect(LONG lLoginID);
     void OnAllJobsStopped();

@@ -3,7 +3,7 @@
 #include "Main/CMainFrameChildren.h"
 #include "Main/CMainFrameEventImp.h"
 #include "persist/LanguagePack.h"
-#include "Main/PlaceholderMessageBox.h"
+#include "runtime/MessageBox.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -215,7 +215,8 @@ void CToolBarEventImp::OnBtnClose()
     if (upgrade && upgrade->IsTransferRunning()) {
         const std::wstring text = Translate(L"Program is sending file, Are you sure to close software ?");
         const std::wstring title = Translate(L"Attention");
-        if (ShowMessageBox(text.c_str(), title.c_str(), mainFrame->GetMainWindow(), 1, nullptr) == kAnswerCancel)
+        const int answer = ShowMessageBox(text.c_str(), title.c_str(), mainFrame->GetMainWindow()->GetUIWnd(), 1, nullptr);
+        if (answer == kAnswerCancel)
             return;
     }
     mainFrame->GetMainWindow()->ShowWindow(0);
@@ -250,7 +251,8 @@ void CToolBarEventImp::OnBtnLoginDevice()
     if (deviceList && deviceList->IsSearching()) {
         const std::wstring text = Translate(L"Searching,please wait...");
         const std::wstring title = Translate(L"Attention");
-        ShowMessageBox(text.c_str(), title.c_str(), mainFrame->GetMainWindow(), 0, nullptr);
+        void* parent = mainFrame->GetMainWindow() ? mainFrame->GetMainWindow()->GetUIWnd() : nullptr;
+        ShowMessageBox(text.c_str(), title.c_str(), parent, 0, nullptr);
         return;
     }
     mainFrame->ShowLoginDevDlg();

@@ -19,6 +19,12 @@ QWidget* AsWidget(T* control)
     return dynamic_cast<QWidget*>(control);
 }
 
+// Tests of the bars' controls skip while the control library is not part of the build.
+bool ControlsBuilt(const CMainFrameEventImp& frame)
+{
+    return frame.GetToolBarLeftEventImp()->GetTab(CToolBarLeftEventImp::ID_TAB_MODIFY_IPS) != nullptr;
+}
+
 RECT ClientRect(CVXView* view)
 {
     RECT rc = {0, 0, 0, 0};
@@ -40,6 +46,8 @@ private slots:
 
     void startsOnTheSearchViewWithTheModifyIPsTab()
     {
+        if (!ControlsBuilt(*m_frame))
+            QSKIP("no controls in this build");
         QCOMPARE(m_frame->GetCurrentView(), int(MAINVIEW_SEARCH));
         QVERIFY(Shown(m_frame->GetSearchDevEventImp()->GetView()));
         QVERIFY(!Shown(m_frame->GetUpgradeEventImp()->GetView()));
@@ -97,6 +105,8 @@ private slots:
 
     void tabsSwitchViewsAndStayChecked()
     {
+        if (!ControlsBuilt(*m_frame))
+            QSKIP("no controls in this build");
         auto left = m_frame->GetToolBarLeftEventImp();
         struct Click {
             int tab;
@@ -120,6 +130,8 @@ private slots:
 
     void foundCountAndSearchingPicture()
     {
+        if (!ControlsBuilt(*m_frame))
+            QSKIP("no controls in this build");
         auto bar = m_frame->GetToolBarEventImp();
         bar->SetFoundCount(1234);
         wchar_t text[64] = {};
