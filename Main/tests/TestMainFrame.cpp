@@ -3,7 +3,12 @@
 #include "Main/CToolBarEventImp.h"
 #include "Main/CToolBarLeftEventImp.h"
 #include "Main/tests/ShellTests.h"
+#include "runtime/MessageBox.h"
 #include "ui/VXControls.h"
+
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 
@@ -157,6 +162,69 @@ private slots:
             QCOMPARE(!busy->isHidden(), s.busyShown);
             QCOMPARE(!refresh->isHidden(), s.refreshShown);
         }
+    }
+
+    void postedMessageBoxesShowOnlyWithTheShowFlag_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("show") << 1 << true;
+        QTest::newRow("show, high bits set") << 0x101 << true;
+        QTest::newRow("show flag clear") << 0 << false;
+        QTest::newRow("low byte clear") << 0x100 << false;
+    }
+    void postedMessageBoxesShowOnlyWithTheShowFlag()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, shown);
+        std::vector<std::pair<std::wstring, std::wstring>> boxes;
+        void* parent = nullptr;
+        MessageBoxHandler previous = SetMessageBoxHandler(
+            [&](const wchar_t* text, const wchar_t* title, void* owner, int type, char*) {
+                boxes.emplace_back(text, title);
+                parent = owner;
+                return type == 0 ? 1 : 2;
+            });
+        // Posted from another thread, as the SDK callbacks do.
+        std::thread poster([this, kind] { m_frame->PostMsgBox(kind, L"Device is offline:10.0.0.9", L"Attention"); });
+        poster.join();
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), size_t(shown ? 1 : 0), 2000);
+        // A marker behind the payload: once it has arrived, a box would have been shown.
+        bool markerSeen = false;
+        SetMessageBoxHandler([&](const wchar_t*, const wchar_t*, void*, int, char*) {
+            markerSeen = true;
+            return 1;
+        });
+        m_frame->PostMsgBox(1, L"marker", L"marker");
+        QTRY_VERIFY_WITH_TIMEOUT(markerSeen, 2000);
+        SetMessageBoxHandler(previous);
+        QCOMPARE(boxes.size(), size_t(shown ? 1 : 0));
+        if (shown) {
+            QCOMPARE(QString::fromStdWString(boxes[0].first), QString("Device is offline:10.0.0.9"));
+            QCOMPARE(QString::fromStdWString(boxes[0].second), QString("Attention"));
+            QCOMPARE(parent, m_frame->GetMainWindow()->GetUIWnd());
+        }
+    }
+
+    void aDisconnectOutsideTheUpgradeViewShowsNothing()
+    {
+        QCOMPARE(m_frame->GetCurrentView(), int(MAINVIEW_SEARCH));
+        int boxes = 0;
+        MessageBoxHandler previous = SetMessageBoxHandler([&](const wchar_t*, const wchar_t*, void*, int, char*) {
+            ++boxes;
+            return 1;
+        });
+        std::thread sdkThread([this] { CMainFrameEventImp::DeviceDisconnectCallback(7, "10.0.0.9", 37777, m_frame.get()); });
+        sdkThread.join();
+        bool markerSeen = false;
+        SetMessageBoxHandler([&](const wchar_t*, const wchar_t*, void*, int, char*) {
+            markerSeen = true;
+            return 1;
+        });
+        m_frame->PostMsgBox(1, L"marker", L"marker");
+        QTRY_VERIFY_WITH_TIMEOUT(markerSeen, 2000);
+        SetMessageBoxHandler(previous);
+        QCOMPARE(boxes, 0);
     }
 
 private:
