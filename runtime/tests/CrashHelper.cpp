@@ -13,10 +13,11 @@
 namespace {
 
 volatile char g_secret[32];
+volatile uintptr_t g_faultAddress = 16;
 
 void Fault()
 {
-    *reinterpret_cast<volatile int*>(static_cast<uintptr_t>(16)) = 1;
+    *reinterpret_cast<volatile int*>(g_faultAddress) = 1;
 }
 
 int FaultFn(int, int)
