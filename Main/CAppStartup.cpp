@@ -6,6 +6,7 @@
 #include "persist/UIConfig.h"
 #include "platform/Threads.h"
 #include "runtime/CVXMessageLoopManager.h"
+#include "runtime/CrashHandler.h"
 #include "runtime/TaskTrace.h"
 #include "runtime/VideoHelpers.h"
 #include "ui/VXFramework.h"
@@ -19,6 +20,7 @@ void CAppStartup::Start(QApplication& app)
 {
     SetWorkingDirToAppDir(&app);
     // 8-bit text is read as UTF-8 everywhere (QString::fromUtf8); Qt 6 has no codec to install.
+    InstallCrashHandler(true);
     g_bTaskTrace = 0;
     SetTaskTraceLevel(0);
     VXFrameworkInit();
