@@ -102,6 +102,8 @@ std::optional<std::string> UnprotectText(const std::string& text)
     if (!IsProtectedText(text))
         return std::nullopt;
     const std::string b64 = text.substr(sizeof(kProtectedMark) - 1);
+    if (b64.empty())
+        return std::nullopt;
     std::vector<unsigned char> box(b64.size());
     size_t len = 0;
     if (sodium_init() < 0 ||
