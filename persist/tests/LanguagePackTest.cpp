@@ -116,6 +116,12 @@ TEST(LanguagePack, GlobalTranslateReadsThePackOfTheLanguageIndex)
     EXPECT_EQ(SdkErrorText(0x80000099u), L"未知错误，代码： 0x80000099");
 }
 
+TEST(LanguagePackPath, NamedAfterTheProgramAndTheLanguage)
+{
+    EXPECT_EQ(LanguagePackPath(L"/opt/kw", 1), "/opt/kw/Lang/ZELConfig_Lang_1.xml");
+    EXPECT_EQ(LanguagePackPath(L"", 0), "./Lang/ZELConfig_Lang_0.xml");
+}
+
 TEST(SdkErrorText, CodesMapToTheirMessages)
 {
     const struct {

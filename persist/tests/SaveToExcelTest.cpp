@@ -304,6 +304,27 @@ TEST_F(SaveToExcelTest, FailedExportLeavesTheUserFileAndNoTemporaryFiles)
     EXPECT_EQ(dir.entryList({QStringLiteral("*.tmp*")}, QDir::Files).size(), 0);
 }
 
+TEST_F(SaveToExcelTest, ExportOverAnExistingListReplacesItOnlyWhenSaved)
+{
+    const std::string path = m_dir.Path("Device.xls");
+    auto devices = ThreeDevices();
+    ASSERT_TRUE(Export(path, devices));
+    const std::string before = ReadText(path);
+
+    CSaveToExcel xl;
+    ASSERT_TRUE(xl.OpenNew(path));
+    ASSERT_TRUE(xl.WriteHeader());
+    ASSERT_TRUE(xl.WriteDevice(&devices[2]));
+    EXPECT_EQ(ReadText(path), before) << "the old list is untouched until the save";
+    ASSERT_TRUE(xl.SaveAs(path));
+    xl.Close();
+
+    std::vector<DEVICE_INFO> back;
+    ASSERT_TRUE(Import(path, back));
+    ASSERT_EQ(back.size(), 1u) << "the new list replaces the old one, nothing is appended";
+    ExpectSameNineFields(devices[2], back[0]);
+}
+
 TEST_F(SaveToExcelTest, RowsGoToTheSheetSelectedByKey)
 {
     CWorkbook book;
