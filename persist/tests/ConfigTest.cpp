@@ -266,6 +266,21 @@ TEST_F(ConfigTest, PasswordThatCannotBeDecryptedReadsAsEmpty)
     EXPECT_EQ(LoadConfig()->Password, L"");
 }
 
+TEST_F(ConfigTest, DamagedKeyFileIsReplacedSoSettingsCanStillBeSaved)
+{
+    auto cfg = LoadConfig();
+    cfg->Password = L"first";
+    ASSERT_TRUE(cfg->Save());
+    WriteText(kwpersist::ProtectionKeyPath(), "short");
+    EXPECT_EQ(LoadConfig()->Password, L"") << "the old value cannot be read with a damaged key";
+    cfg->Password = L"second";
+    ASSERT_TRUE(cfg->Save());
+    EXPECT_EQ(LoadConfig()->Password, L"second");
+    struct stat st {};
+    ASSERT_EQ(stat(kwpersist::ProtectionKeyPath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
 TEST_F(ConfigTest, UnprotectedPasswordLoadsAsItIsAndIsProtectedOnTheNextSave)
 {
     WriteConfig("<Setting><UIConfig><Password value=\"plain123\"/></UIConfig></Setting>");

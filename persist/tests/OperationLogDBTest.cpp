@@ -197,6 +197,21 @@ TEST_F(OperationLogDBTest, ResetDeletesTheFileAndReinsertsTheDevices)
     EXPECT_EQ(Count(L"EventType"), 8);
 }
 
+TEST_F(OperationLogDBTest, ResetWithoutAFileToDeleteInsertsNoDevices)
+{
+    auto d = std::make_shared<DEVICE_INFO>();
+    d->stSearchInfo = Device("10.0.0.7", "bb:01");
+    const std::wstring fresh = kwpersist::Utf8ToWide(m_dir.Path("fresh.db"));
+    m_log.Reset(fresh, {d});
+    ASSERT_EQ(m_sink.resets, std::vector<bool>{false});
+    EXPECT_TRUE(m_log.tableExists(L"Login"));
+    EXPECT_EQ(Count(L"DeviceInfo"), 0);
+
+    m_log.SetSink(nullptr);
+    EXPECT_NO_THROW(m_log.Reset(fresh, {}));
+    EXPECT_NO_THROW(m_log.LoadLogins());
+}
+
 TEST_F(OperationLogDBTest, FailuresPropagateAsExceptions)
 {
     m_log.close();
