@@ -22,6 +22,12 @@ bool BoundedText(const char* text, size_t width, std::string* out)
     return true;
 }
 
+// A record's own size field: the record's size, or 0 from a caller that only zeroed it.
+bool SizeFieldFits(DWORD field, size_t size)
+{
+    return field == 0 || field == size;
+}
+
 std::string Upper(std::string s)
 {
     for (char& c : s)
@@ -300,7 +306,7 @@ bool CNetSdk::ReadFixedLocked(const SimDevice& dev, DWORD command, void* buf, DW
     switch (command) {
     case KW_CFG_NET_EX: {
         auto* r = static_cast<KWDEV_NET_CFG_EX*>(buf);
-        if (size < sizeof *r || r->dwSize != sizeof *r)
+        if (size < sizeof *r || !SizeFieldFits(r->dwSize, sizeof *r))
             break;
         std::memset(r, 0, sizeof *r);
         r->dwSize = sizeof *r;
@@ -332,7 +338,7 @@ bool CNetSdk::ReadFixedLocked(const SimDevice& dev, DWORD command, void* buf, DW
     }
     case KW_CFG_SYSTEM_ATTR: {
         auto* r = static_cast<KWDEV_SYSTEM_ATTR_CFG*>(buf);
-        if (size < sizeof *r || r->dwSize != sizeof *r)
+        if (size < sizeof *r || !SizeFieldFits(r->dwSize, sizeof *r))
             break;
         std::memset(r, 0, sizeof *r);
         r->dwSize = sizeof *r;
@@ -378,7 +384,7 @@ bool CNetSdk::WriteFixedLocked(SimDevice& dev, DWORD command, const void* buf, D
     const char* block = nullptr;
     if (command == KW_CFG_SYSTEM_ATTR) {
         const auto* r = static_cast<const KWDEV_SYSTEM_ATTR_CFG*>(buf);
-        if (size < sizeof *r || r->dwSize != sizeof *r) {
+        if (size < sizeof *r || !SizeFieldFits(r->dwSize, sizeof *r)) {
             SetLastError(KW_ERR_BAD_PARAM);
             return false;
         }
