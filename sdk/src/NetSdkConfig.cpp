@@ -504,15 +504,12 @@ BOOL CNetSdk::SetDevTime(KW_HANDLE login, const KWDEV_TIME* t)
     return TRUE;
 }
 
+// The parameter records were checked by ControlDevice.
 bool CNetSdk::RestoreLocked(SimDevice& dev, int type, const void* param)
 {
     std::vector<std::string> names;
     if (type == KW_CTRL_RESTORE_BY_NAME) {
         const auto* r = static_cast<const KWDEV_RESTORE_BY_NAME*>(param);
-        if (!r || !r->szNames || r->nLength <= 0 || r->nLength > 1024) {
-            SetLastError(KW_ERR_BAD_PARAM);
-            return false;
-        }
         const std::string text(r->szNames, strnlen(r->szNames, static_cast<size_t>(r->nLength)));
         size_t start = 0;
         while (start <= text.size()) {
@@ -529,11 +526,6 @@ bool CNetSdk::RestoreLocked(SimDevice& dev, int type, const void* param)
             return false;
         }
     } else {
-        const auto* r = static_cast<const KWDEV_RESTORE_BY_MASK*>(param);
-        if (!r || r->dwMask == 0) {
-            SetLastError(KW_ERR_BAD_PARAM);
-            return false;
-        }
         for (const BlockLayout* b : AllBlocks())
             if (std::string(b->name) != KW_BLOCK_NETWORK)
                 names.push_back(b->name);
@@ -551,6 +543,16 @@ BOOL CNetSdk::ControlDevice(KW_HANDLE login, int type, void* param, int waitMs)
         if (!SessionDevice(login))
             return FALSE;
         SetLastError(KW_ERR_UNSUPPORTED);
+        return FALSE;
+    }
+    const auto* byName = static_cast<const KWDEV_RESTORE_BY_NAME*>(param);
+    const auto* byMask = static_cast<const KWDEV_RESTORE_BY_MASK*>(param);
+    if ((type == KW_CTRL_RESTORE_BY_NAME &&
+         (!byName || !byName->szNames || byName->nLength <= 0 || byName->nLength > 1024)) ||
+        (type == KW_CTRL_RESTORE_BY_MASK && (!byMask || byMask->dwMask == 0))) {
+        if (!SessionDevice(login))
+            return FALSE;
+        SetLastError(KW_ERR_BAD_PARAM);
         return FALSE;
     }
     std::shared_ptr<SimDevice> dev = Reach(login, KWNET_CONTROL_DEVICE, waitMs);
