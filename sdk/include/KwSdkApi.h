@@ -93,7 +93,8 @@ typedef BOOL (*PFN_KW_SearchDevicesByIPs)(IPLIST_SCAN_REQ* pIpSearchInfo, fKwSea
 typedef BOOL (*PFN_KW_SetBroadcastParam)(const BROADCAST_SCAN_PARAM* pParam);
 
 // ----- kwconfigsdk -----
-// 1: decode a named block's text into its record; the size must be the record's.
+// 1: decode a named block's text (zero-terminated within 32768 bytes) into its record; the size
+// must be at least the record's; *pReserved (int*, may be null) gets the record's size.
 typedef BOOL (*PFN_KW_ParseData)(const char* szCommand, char* szInBuffer, void* lpOutBuffer, DWORD dwOutBufferSize,
                                  void* pReserved);
 // 2: encode a record into the block's text (at most dwOutBufferSize bytes with the terminator).

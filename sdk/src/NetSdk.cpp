@@ -17,7 +17,7 @@ thread_local DWORD t_lastError = KW_NOERROR;
 
 constexpr int kDefaultLoginPort = 37777;
 constexpr int kDefaultWaitMs = 5000;
-constexpr int64_t kGoAwayAfterMs = 500;  // a reboot answers first, then the device drops
+constexpr int64_t kGoAwayAfterMs = 2000;  // a reboot or restore answers first, then the device drops
 
 struct LoginErrorRow {
     int code;

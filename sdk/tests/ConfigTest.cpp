@@ -125,7 +125,7 @@ TEST_F(ConfigTest, FixedRecordsCarryTheNetworkAndSystemValues)
         DWORD error;
     };
     const Refusal refusals[] = {
-        {KW_CFG_NET_EX, 0, sizeof(KWDEV_NET_CFG_EX), KW_ERR_BAD_PARAM},
+        {KW_CFG_NET_EX, 17, sizeof(KWDEV_NET_CFG_EX), KW_ERR_BAD_PARAM},
         {KW_CFG_NET_EX, sizeof(KWDEV_NET_CFG_EX), 3000, KW_ERR_BAD_PARAM},
         {KW_CFG_SYSTEM_ATTR, sizeof(KWDEV_SYSTEM_ATTR_CFG), 200, KW_ERR_BAD_PARAM},
         {77, 0, sizeof(KWDEV_NET_CFG_EX), KW_ERR_UNSUPPORTED},
