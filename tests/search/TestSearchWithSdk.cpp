@@ -292,6 +292,33 @@ TEST_F(SearchWithSdkTest, BroadcastStartRetriesOnTheAlternatePort)
     ASSERT_TRUE(StartSdkWithFleet(TestFleet()));
 }
 
+TEST_F(SearchWithSdkTest, VersionQueryLogsInReadsAndLogsOut)
+{
+    struct Case {
+        const char* name;
+        const char* ip;
+        const char* user;
+        const char* password;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"right credentials", "192.168.7.16", "operator", "Op3rator", true},
+        {"wrong password", "192.168.7.16", "operator", "admin", false},
+        {"no device there", "192.168.7.99", "admin", "admin", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dev = MakeDevice("02:00:00:00:07:16", c.ip, "ZEL-SD");
+        SetFieldText(dev->szUserName, std::string(c.user));
+        SetFieldText(dev->szPassword, std::string(c.password));
+        std::string version = "unchanged";
+        int buildDate = -1;
+        EXPECT_EQ(CSearchDevLogic::QueryDeviceVersion(*dev, version, buildDate), c.ok);
+        EXPECT_EQ(version, c.ok ? "2.1.0" : "unchanged");
+        EXPECT_EQ(buildDate, c.ok ? (2024 << 16 | 5 << 8 | 17) : -1);
+    }
+}
+
 TEST_F(SearchWithSdkTest, ManualAddSearchFindsTheTypedAddressOnly)
 {
     ASSERT_TRUE(model->StartSearch_ManulAdd(SEARCH_TYPE_IPLIST, 1, "10.20.0.7"));
