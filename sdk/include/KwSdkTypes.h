@@ -162,8 +162,8 @@ struct KWDEV_RESTORE_BY_NAME {
 };
 #pragma pack(push, 1)
 
-// Restore configuration groups by mask (chosen: bit 5 (0x20) also restores "Network";
-// every other bit restores the named blocks of the device). The program writes dwMask only.
+// Restore configuration groups by mask (chosen: any non-zero mask restores every named block
+// except "Network", so the device keeps its address and accounts). The program writes dwMask only.
 struct KWDEV_RESTORE_BY_MASK {
     DWORD dwMask;            // 0
     DWORD dwReserved[3];     // 4
