@@ -311,8 +311,11 @@ void CSearchDevLogic::StopBroadcast()
         m_vecUnstopped.push_back(m_lSearchHandle);
         m_lSearchHandle = 0;
     }
+    const KWNETSDK_API& sdk = CDeviceSdk::Net();
     for (auto it = m_vecUnstopped.begin(); it != m_vecUnstopped.end();) {
-        if (CDeviceSdk::Net().StopSearchDevices(static_cast<KW_HANDLE>(*it)))
+        // A handle the SDK no longer knows has nothing left to stop.
+        if (sdk.StopSearchDevices(static_cast<KW_HANDLE>(*it)) || sdk.GetLastError() == KW_ERR_INVALID_HANDLE ||
+            sdk.GetLastError() == KW_ERR_NOT_INIT)
             it = m_vecUnstopped.erase(it);
         else
             ++it;

@@ -253,6 +253,20 @@ TEST_F(SearchWithSdkTest, WorkerGoneStopsItsBroadcastAndDeliversNothingMore)
     ASSERT_TRUE(StartSdkWithFleet(TestFleet()));
 }
 
+TEST_F(SearchWithSdkTest, StopThatTheSdkRefusesStillEndsTheJob)
+{
+    ASSERT_TRUE(model->StartSearch(SEARCH_TYPE_BROADCAST));
+    ASSERT_TRUE(SearchEnded());
+    // A new start of the SDK forgets the open search, so its stop is refused.
+    ASSERT_TRUE(StartSdkWithFleet(TestFleet()));
+    model->StopSearch(0);
+    ASSERT_TRUE(WaitFor([&] { return host->stoppedJobs.size() == 1; }));
+    // The next search opens a new broadcast search and finds the fleet again.
+    ASSERT_TRUE(model->StartSearch(SEARCH_TYPE_BROADCAST));
+    ASSERT_TRUE(SearchEnded());
+    ASSERT_TRUE(WaitFor([&] { return model->GetDeviceList()->size() == TestFleet().devices.size(); }));
+}
+
 TEST_F(SearchWithSdkTest, BroadcastStartRetriesOnTheAlternatePort)
 {
     struct Case {
