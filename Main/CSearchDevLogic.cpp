@@ -21,9 +21,10 @@ const std::string& SourceLabel()
     return label;
 }
 
-// The open broadcast searches, by callback token. The SDK gets the token, not the worker, so a
-// callback that comes late (after a stop the SDK refused, or after the worker is gone) finds no
-// owner and posts nothing.
+// The open broadcast searches, by callback token. Thread affinity: any thread (the SDK's callback
+// threads deliver, loop 3 opens and closes), under its own lock. The SDK gets the token, not the
+// worker, so a callback that comes late (after a stop the SDK refused, or after the worker is
+// gone) finds no owner and posts nothing.
 class BroadcastSessions {
 public:
     static BroadcastSessions& Instance()
