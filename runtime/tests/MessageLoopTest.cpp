@@ -151,7 +151,9 @@ TEST(MessageLoop, TargetHeldOnlyByItsTaskIsDestroyedOnTheLoopThreadAfterRunning)
             target->destroyedOn = &destroyedOn;
             target->ranBeforeDestroy = &ran;
             std::shared_ptr<CVXTask> task = MakeTask(target, &Target::Task_Work);
-            CVXMessageLoopManager::Instance()->GetLoop(id)->PostMessage(task);
+            // Only the task keeps the target, and only the queue keeps the task.
+            target.reset();
+            CVXMessageLoopManager::Instance()->GetLoop(id)->PostMessage(std::move(task));
         }
         ASSERT_TRUE(WaitUntil([&] { return destroyedOn != 0; }));
         EXPECT_TRUE(ran);
