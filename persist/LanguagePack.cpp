@@ -31,7 +31,9 @@ void SetLanguagePackDir(const std::wstring& appDir)
 
 std::string LanguagePackPath(const std::wstring& appDir, int language)
 {
-    return kwpersist::WideToUtf8(appDir) + "/Lang/" + ProgramName() + "_Lang_" + std::to_string(language) + ".xml";
+    // Before the program directory is known, the working directory stands in for it.
+    const std::string dir = appDir.empty() ? std::string(".") : kwpersist::WideToUtf8(appDir);
+    return dir + "/Lang/" + ProgramName() + "_Lang_" + std::to_string(language) + ".xml";
 }
 
 const wchar_t* Translate(const wchar_t* key)

@@ -41,5 +41,5 @@ private:
     wchar_t m_buffers[kBufferCount][kBufferChars] = {};
 };
 
-// "<appDir>/Lang/<Program>_Lang_<language>.xml" in UTF-8.
+// "<appDir>/Lang/<Program>_Lang_<language>.xml" in UTF-8 ("." when appDir is empty).
 std::string LanguagePackPath(const std::wstring& appDir, int language);

@@ -44,6 +44,18 @@ bool ReadKey(const std::string& path, unsigned char* key)
     return n == static_cast<ssize_t>(crypto_secretbox_KEYBYTES);
 }
 
+// Fills key with a new random key and writes it to fd (closed here); removes path on failure.
+bool WriteNewKey(int fd, const std::string& path, unsigned char* key)
+{
+    crypto_secretbox_keygen(key);
+    ssize_t n = write(fd, key, crypto_secretbox_KEYBYTES);
+    bool ok = n == static_cast<ssize_t>(crypto_secretbox_KEYBYTES) && fsync(fd) == 0;
+    close(fd);
+    if (!ok)
+        unlink(path.c_str());
+    return ok;
+}
+
 // Reads the key, or creates it when create is set and no key file exists.
 bool GetKey(unsigned char* key, bool create)
 {
@@ -58,15 +70,23 @@ bool GetKey(unsigned char* key, bool create)
     if (!MakeDir(home) || !MakeDir(home + "/" + ProgramName()))
         return false;
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return errno == EEXIST && ReadKey(path, key);  // another process was first
-    crypto_secretbox_keygen(key);
-    ssize_t n = write(fd, key, crypto_secretbox_KEYBYTES);
-    bool ok = n == static_cast<ssize_t>(crypto_secretbox_KEYBYTES) && fsync(fd) == 0;
-    close(fd);
-    if (!ok)
-        unlink(path.c_str());
-    return ok;
+    if (fd >= 0)
+        return WriteNewKey(fd, path, key);
+    if (errno != EEXIST)
+        return false;
+    if (ReadKey(path, key))
+        return true;  // another process was first
+    // A damaged key file protects nothing any more; a new key takes its place.
+    const std::string tmp = path + ".new";
+    unlink(tmp.c_str());
+    fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 || !WriteNewKey(fd, tmp, key))
+        return false;
+    if (rename(tmp.c_str(), path.c_str()) != 0) {
+        unlink(tmp.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -102,6 +122,8 @@ std::optional<std::string> UnprotectText(const std::string& text)
     if (!IsProtectedText(text))
         return std::nullopt;
     const std::string b64 = text.substr(sizeof(kProtectedMark) - 1);
+    if (b64.empty())
+        return std::nullopt;
     std::vector<unsigned char> box(b64.size());
     size_t len = 0;
     if (sodium_init() < 0 ||

@@ -66,6 +66,16 @@ CWorksheet* CSaveToExcel::Sheet()
     return m_pWorkbook ? m_pWorkbook->GetSheet(m_nWorksheet) : nullptr;
 }
 
+bool CSaveToExcel::OpenNew(std::string path)
+{
+    m_strPath = path;
+    m_pWorkbook = std::make_unique<CWorkbook>();
+    m_pWorkbook->AddSheet("Sheet1");
+    m_nWorksheet = -1;
+    m_eOpenState = Created;
+    return true;
+}
+
 bool CSaveToExcel::WriteHeader()
 {
     if (!m_pWorkbook)

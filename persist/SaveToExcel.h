@@ -30,6 +30,9 @@ public:
     // Opens the workbook at path (UTF-8), or adds a new one when there is no
     // readable file. True when a workbook is held.
     bool Open(std::string path);
+    // Starts a new workbook for path without reading or touching the file, so an
+    // export replaces an existing file only when SaveAs has written the new one.
+    bool OpenNew(std::string path);
     bool WriteHeader();
     bool WriteDevice(const DEVICE_NET_INFO_EX* record);
     // Writes beside the path and renames over it; the old file survives a failure.
