@@ -73,6 +73,20 @@ TEST_F(FleetFileTest, AMissingFileIsReportedAndLeavesNoDevices)
     EXPECT_EQ(BroadcastCount(), 0u);
 }
 
+TEST_F(FleetFileTest, ASpeedThatIsNotAPositiveNumberIsReportedAndLeavesTheNormalClock)
+{
+    for (const char* speed : {"fast", "-3", "0", "12x"}) {
+        setenv("KWSDK_SPEED", speed, 1);
+        unsetenv("KWSDK_FLEET");
+        testing::internal::CaptureStderr();
+        Net().Init(nullptr, nullptr);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("KWSDK_SPEED"), std::string::npos) << speed;
+        EXPECT_NE(err.find(speed), std::string::npos) << speed;
+        Net().Cleanup();
+    }
+}
+
 TEST_F(FleetFileTest, WithoutAFileTheBuiltInFleetAnswersForBothFamilies)
 {
     unsetenv("KWSDK_FLEET");
