@@ -11,8 +11,21 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 
 namespace {
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
 bool Shown(CVXView* view)
 {
     return view && view->isShow();
@@ -225,6 +238,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(markerSeen, 2000);
         SetMessageBoxHandler(previous);
         QCOMPARE(boxes, 0);
+    }
+
+    void helpAndF1OpenTheManual()
+    {
+        const QString manualDir = QCoreApplication::applicationDirPath() + "/Manual";
+        QVERIFY(QDir().mkpath(manualDir));
+        // Without a language pack the manual's name is the key itself.
+        const QString manual = manualDir + "/ZELConfig_Operation Manual.pdf";
+        QFile file(manual);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+        file.close();
+
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler("file", &recorder, "open");
+        m_frame->OnDlgKeyDown(0, 112);
+        m_frame->Menu_OnAction(CMainFrameEventImp::ID_MENU_HELP);
+        m_frame->OnDlgKeyDown(0, 113); // F2 opens nothing
+        QDesktopServices::unsetUrlHandler("file");
+        QCOMPARE(recorder.urls.size(), 2);
+        for (const QUrl& url : recorder.urls)
+            QCOMPARE(url, QUrl::fromLocalFile(QFileInfo(manual).canonicalFilePath()));
     }
 
 private:
