@@ -22,6 +22,8 @@ using CorvaneBase::CVXMessageLoopManager;
 
 namespace {
 constexpr int kSdkDrainTimeoutMs = 30000;
+// Off from the final close on: a callback that still comes finds no main frame to use.
+std::atomic<bool> s_bLinkCallbacksOn{true};
 constexpr UINT kKeyF1 = 112;
 constexpr UINT kMsgClose = 16;
 
@@ -388,6 +390,7 @@ int CMainFrameEventImp::Dlg_Close()
     // A close asked for while jobs are still stopping waits for them (or the time-out).
     if (!m_closeProtocol.IsFinished())
         return 1;
+    s_bLinkCallbacksOn = false;
     if (m_bSdkInitialised) {
         m_bSdkInitialised = false;
         m_pMsgReceiver = nullptr;
@@ -434,12 +437,16 @@ void CMainFrameEventImp::PostDeviceListMessage(int kind, const std::wstring& tex
 
 void CMainFrameEventImp::DeviceDisconnectCallback(LONG lLoginID, const char* pchDVRIP, LONG /*nDVRPort*/, void* dwUser)
 {
+    if (!s_bLinkCallbacksOn)
+        return;
     if (auto* self = static_cast<CMainFrameEventImp*>(dwUser))
         self->OnDeviceDisconnect(lLoginID, pchDVRIP);
 }
 
 void CMainFrameEventImp::DeviceReconnectCallback(LONG lLoginID, const char* /*pchDVRIP*/, LONG /*nDVRPort*/, void* dwUser)
 {
+    if (!s_bLinkCallbacksOn)
+        return;
     if (auto* self = static_cast<CMainFrameEventImp*>(dwUser))
         self->OnDeviceReconnect(lLoginID);
 }
