@@ -1,9 +1,12 @@
 #include "platform/Threads.h"
 #include "runtime/CVXMessageLoopManager.h"
+#include "runtime/CrashHandler.h"
 #include "runtime/CVXThreadEx_Qt.h"
 #include "runtime/TaskTrace.h"
+#include "runtime/VideoHelpers.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 
 #include <memory>
@@ -13,8 +16,10 @@ using namespace CorvaneBase;
 
 int main(int argc, char** argv)
 {
+    qDebug("enter main function.\n");
     QApplication app(argc, argv);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+    InstallCrashHandler(true);
 
     g_bTaskTrace = 0;
     SetTaskTraceLevel(0);
@@ -32,6 +37,7 @@ int main(int argc, char** argv)
         manager->RegisterLoop(worker->GetMessageLoop(), id);
         workers.push_back(worker);
     }
+    InitYuvToRgbTables();
 
     ShutdownMessageLoops();
     return 0;

@@ -1,6 +1,7 @@
 #include "runtime/tests/LoopTestSupport.h"
 
 #include "platform/Threads.h"
+#include "runtime/CVXMessageControl_Qt.h"
 
 #include <QDialog>
 #include <QEventLoop>
@@ -151,7 +152,9 @@ TEST(MessageLoop, TargetHeldOnlyByItsTaskIsDestroyedOnTheLoopThreadAfterRunning)
             target->destroyedOn = &destroyedOn;
             target->ranBeforeDestroy = &ran;
             std::shared_ptr<CVXTask> task = MakeTask(target, &Target::Task_Work);
-            CVXMessageLoopManager::Instance()->GetLoop(id)->PostMessage(task);
+            // Only the task keeps the target, and only the queue keeps the task.
+            target.reset();
+            CVXMessageLoopManager::Instance()->GetLoop(id)->PostMessage(std::move(task));
         }
         ASSERT_TRUE(WaitUntil([&] { return destroyedOn != 0; }));
         EXPECT_TRUE(ran);
@@ -172,6 +175,7 @@ TEST(MessageLoopManager, LooksUpRegisteredLoopsAndGivesNothingForUnknownIds)
     manager->RegisterLoop(second, 13);
     EXPECT_EQ(manager->GetLoop(13), second);
     EXPECT_EQ(CVXMessageLoopManager::Instance(), manager);
+    EXPECT_EQ(CVXMessageControl_Qt::WakeEventType(), 9393);
 }
 
 TEST(MessageLoop, IgnoresAnEmptyTaskAndALoopWithoutControlStaysInert)

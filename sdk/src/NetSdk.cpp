@@ -13,11 +13,12 @@ namespace kwsdk {
 
 namespace {
 
-thread_local DWORD t_lastError = KW_NOERROR;
+// Static TLS: the library is loaded at start-up, and no dynamic TLS block is needed.
+__attribute__((tls_model("initial-exec"))) thread_local DWORD t_lastError = KW_NOERROR;
 
 constexpr int kDefaultLoginPort = 37777;
 constexpr int kDefaultWaitMs = 5000;
-constexpr int64_t kGoAwayAfterMs = 500;  // a reboot answers first, then the device drops
+constexpr int64_t kGoAwayAfterMs = 2000;  // a reboot or restore answers first, then the device drops
 
 struct LoginErrorRow {
     int code;

@@ -22,6 +22,12 @@ bool BoundedText(const char* text, size_t width, std::string* out)
     return true;
 }
 
+// A record's own size field: the record's size, or 0 from a caller that only zeroed it.
+bool SizeFieldFits(DWORD field, size_t size)
+{
+    return field == 0 || field == size;
+}
+
 std::string Upper(std::string s)
 {
     for (char& c : s)
@@ -300,7 +306,7 @@ bool CNetSdk::ReadFixedLocked(const SimDevice& dev, DWORD command, void* buf, DW
     switch (command) {
     case KW_CFG_NET_EX: {
         auto* r = static_cast<KWDEV_NET_CFG_EX*>(buf);
-        if (size < sizeof *r || r->dwSize != sizeof *r)
+        if (size < sizeof *r || !SizeFieldFits(r->dwSize, sizeof *r))
             break;
         std::memset(r, 0, sizeof *r);
         r->dwSize = sizeof *r;
@@ -332,7 +338,7 @@ bool CNetSdk::ReadFixedLocked(const SimDevice& dev, DWORD command, void* buf, DW
     }
     case KW_CFG_SYSTEM_ATTR: {
         auto* r = static_cast<KWDEV_SYSTEM_ATTR_CFG*>(buf);
-        if (size < sizeof *r || r->dwSize != sizeof *r)
+        if (size < sizeof *r || !SizeFieldFits(r->dwSize, sizeof *r))
             break;
         std::memset(r, 0, sizeof *r);
         r->dwSize = sizeof *r;
@@ -378,7 +384,7 @@ bool CNetSdk::WriteFixedLocked(SimDevice& dev, DWORD command, const void* buf, D
     const char* block = nullptr;
     if (command == KW_CFG_SYSTEM_ATTR) {
         const auto* r = static_cast<const KWDEV_SYSTEM_ATTR_CFG*>(buf);
-        if (size < sizeof *r || r->dwSize != sizeof *r) {
+        if (size < sizeof *r || !SizeFieldFits(r->dwSize, sizeof *r)) {
             SetLastError(KW_ERR_BAD_PARAM);
             return false;
         }
@@ -498,15 +504,12 @@ BOOL CNetSdk::SetDevTime(KW_HANDLE login, const KWDEV_TIME* t)
     return TRUE;
 }
 
+// The parameter records were checked by ControlDevice.
 bool CNetSdk::RestoreLocked(SimDevice& dev, int type, const void* param)
 {
     std::vector<std::string> names;
     if (type == KW_CTRL_RESTORE_BY_NAME) {
         const auto* r = static_cast<const KWDEV_RESTORE_BY_NAME*>(param);
-        if (!r || !r->szNames || r->nLength <= 0 || r->nLength > 1024) {
-            SetLastError(KW_ERR_BAD_PARAM);
-            return false;
-        }
         const std::string text(r->szNames, strnlen(r->szNames, static_cast<size_t>(r->nLength)));
         size_t start = 0;
         while (start <= text.size()) {
@@ -523,11 +526,6 @@ bool CNetSdk::RestoreLocked(SimDevice& dev, int type, const void* param)
             return false;
         }
     } else {
-        const auto* r = static_cast<const KWDEV_RESTORE_BY_MASK*>(param);
-        if (!r || r->dwMask == 0) {
-            SetLastError(KW_ERR_BAD_PARAM);
-            return false;
-        }
         for (const BlockLayout* b : AllBlocks())
             if (std::string(b->name) != KW_BLOCK_NETWORK)
                 names.push_back(b->name);
@@ -545,6 +543,16 @@ BOOL CNetSdk::ControlDevice(KW_HANDLE login, int type, void* param, int waitMs)
         if (!SessionDevice(login))
             return FALSE;
         SetLastError(KW_ERR_UNSUPPORTED);
+        return FALSE;
+    }
+    const auto* byName = static_cast<const KWDEV_RESTORE_BY_NAME*>(param);
+    const auto* byMask = static_cast<const KWDEV_RESTORE_BY_MASK*>(param);
+    if ((type == KW_CTRL_RESTORE_BY_NAME &&
+         (!byName || !byName->szNames || byName->nLength <= 0 || byName->nLength > 1024)) ||
+        (type == KW_CTRL_RESTORE_BY_MASK && (!byMask || byMask->dwMask == 0))) {
+        if (!SessionDevice(login))
+            return FALSE;
+        SetLastError(KW_ERR_BAD_PARAM);
         return FALSE;
     }
     std::shared_ptr<SimDevice> dev = Reach(login, KWNET_CONTROL_DEVICE, waitMs);

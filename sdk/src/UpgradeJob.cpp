@@ -37,12 +37,14 @@ bool CUpgradeJob::Send()
 void CUpgradeJob::Stop()
 {
     std::thread thread;
-    const bool fromReport = m_thread.joinable() && m_thread.get_id() == std::this_thread::get_id();
-    if (fromReport) {
+    {
         std::lock_guard<std::mutex> lock(m_lock);
-        m_stopped = true;
-        m_thread.detach();
-        return;
+        if (m_thread.joinable() && m_thread.get_id() == std::this_thread::get_id()) {
+            // Stopped from its own report: nothing to wait for.
+            m_stopped = true;
+            m_thread.detach();
+            return;
+        }
     }
     {
         std::lock_guard<std::mutex> callback(m_callbackLock);

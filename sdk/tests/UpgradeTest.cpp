@@ -35,7 +35,7 @@ struct UpgradeLog {
     }
 };
 
-class UpgradeTest : public SdkFixture {
+class SdkUpgradeTest : public SdkFixture {
 protected:
     std::string Firmware(const std::string& name, size_t bytes)
     {
@@ -47,7 +47,7 @@ protected:
     UpgradeLog m_log;
 };
 
-TEST_F(UpgradeTest, ThreeConcurrentUpgradesReportTransferThenDevicePhaseThenTheirEnd)
+TEST_F(SdkUpgradeTest, ThreeConcurrentUpgradesReportTransferThenDevicePhaseThenTheirEnd)
 {
     Json::Value devices(Json::arrayValue);
     for (int i = 2; i <= 4; ++i)
@@ -77,7 +77,7 @@ TEST_F(UpgradeTest, ThreeConcurrentUpgradesReportTransferThenDevicePhaseThenThei
         return true;
     }));
 
-    std::lock_guard<std::mutex> lock(m_events.Lock());
+    std::unique_lock<std::mutex> lock(m_events.Lock());
     EXPECT_EQ(m_log.threads.count(std::this_thread::get_id()), 0u);
     for (size_t i = 0; i < upgrades.size(); ++i) {
         const std::vector<Report>& r = m_log.reports[upgrades[i]];
@@ -103,13 +103,14 @@ TEST_F(UpgradeTest, ThreeConcurrentUpgradesReportTransferThenDevicePhaseThenThei
         EXPECT_EQ(r[k].total, 0);
         EXPECT_EQ(r[k].sent, fails ? KW_UPGRADE_END_FAILED : KW_UPGRADE_END_OK);
     }
+    lock.unlock();  // a stop waits for a running report, which takes this lock
     EXPECT_TRUE(Net().StopUpgrade(upgrades[0]));
     EXPECT_FALSE(Net().StopUpgrade(upgrades[0]));
     EXPECT_EQ(ReadFleetFile()["devices"][0]["version"].asString(), "ZEL_IPC_V2.800");
     EXPECT_EQ(ReadFleetFile()["devices"][3]["version"].asString(), "2.420.0000.0.R");
 }
 
-TEST_F(UpgradeTest, StartAndSendAreRefusedWhenTheyCannotRun)
+TEST_F(SdkUpgradeTest, StartAndSendAreRefusedWhenTheyCannotRun)
 {
     Json::Value devices(Json::arrayValue);
     devices.append(Device("10.0.0.2", "00:11:22:33:44:02"));
@@ -136,7 +137,7 @@ TEST_F(UpgradeTest, StartAndSendAreRefusedWhenTheyCannotRun)
     EXPECT_TRUE(Net().StopUpgrade(h));
 }
 
-TEST_F(UpgradeTest, AStoppedUpgradeReportsNothingMore)
+TEST_F(SdkUpgradeTest, AStoppedUpgradeReportsNothingMore)
 {
     Json::Value devices(Json::arrayValue);
     Json::Value d = Device("10.0.0.2", "00:11:22:33:44:02");
@@ -160,7 +161,7 @@ TEST_F(UpgradeTest, AStoppedUpgradeReportsNothingMore)
     EXPECT_EQ(m_log.reports[h].size(), seen);
 }
 
-TEST_F(UpgradeTest, RebootTakesTheDeviceAwayAndBringsItBackUnderTheSameHandle)
+TEST_F(SdkUpgradeTest, RebootTakesTheDeviceAwayAndBringsItBackUnderTheSameHandle)
 {
     Json::Value devices(Json::arrayValue);
     devices.append(Device("10.0.0.2", "00:11:22:33:44:02"));
@@ -170,6 +171,17 @@ TEST_F(UpgradeTest, RebootTakesTheDeviceAwayAndBringsItBackUnderTheSameHandle)
     const KW_HANDLE bystander = Login("10.0.0.3");
     ASSERT_GT(login, 0);
     ASSERT_GT(bystander, 0);
+    struct Seen {
+        CEventLog* events;
+        int reports = 0;
+    } seen{&m_events};
+    auto cb = [](DEVICE_NET_INFO_EX* r, void* user) {
+        auto* s = static_cast<Seen*>(user);
+        if (std::string(r->szIP) == "10.0.0.2")
+            s->events->Add([&] { ++s->reports; });
+    };
+    const KW_HANDLE search = Net().StartSearchDevices(cb, &seen, nullptr);
+    ASSERT_TRUE(m_events.Wait([&] { return seen.reports == 1; }));
     ASSERT_TRUE(Net().ControlDevice(login, KW_CTRL_REBOOT, nullptr, 3000));
     ASSERT_TRUE(m_events.Wait([&] { return !m_disconnects.empty(); }));
     {
@@ -191,9 +203,56 @@ TEST_F(UpgradeTest, RebootTakesTheDeviceAwayAndBringsItBackUnderTheSameHandle)
     int length = 0;
     EXPECT_TRUE(Net().QueryDevState(login, KW_DEVSTATE_SOFTWARE, reinterpret_cast<char*>(v.get()), 1004, &length,
                                     1000));
+    // Back on the network, the device announces itself to the open search again.
+    EXPECT_TRUE(m_events.Wait([&] { return seen.reports == 2; }));
+    EXPECT_TRUE(Net().StopSearchDevices(search));
 }
 
-TEST_F(UpgradeTest, RestoreResetsTheNamedBlocksAndReboots)
+TEST_F(SdkUpgradeTest, CleanUpEndsSearchesUpgradesAndRebootsWithoutFurtherCallbacks)
+{
+    Json::Value devices(Json::arrayValue);
+    Json::Value d = Device("10.0.0.2", "00:11:22:33:44:02");
+    d["transferKBps"] = 64;
+    devices.append(d);
+    Json::Value late = Device("10.0.0.3", "00:11:22:33:44:03");
+    late["faults"]["answerDelayMs"] = 1000;
+    devices.append(late);
+    Start(devices);
+    m_log.events = &m_events;
+    struct Seen {
+        CEventLog* events;
+        int reports = 0;
+    } seen{&m_events};
+    auto cb = [](DEVICE_NET_INFO_EX*, void* user) {
+        auto* s = static_cast<Seen*>(user);
+        s->events->Add([&] { ++s->reports; });
+    };
+    ASSERT_GT(Net().StartSearchDevices(cb, &seen, nullptr), 0);
+    const KW_HANDLE login = Login("10.0.0.2");
+    const KW_HANDLE h = Net().StartUpgrade(login, 1, Firmware("fw.bin", 1024 * 1024).c_str(),
+                                           &UpgradeLog::Callback, &m_log);
+    ASSERT_TRUE(Net().SendUpgrade(h));
+    ASSERT_TRUE(Net().ControlDevice(Login("10.0.0.3"), KW_CTRL_REBOOT, nullptr, 3000));
+    ASSERT_TRUE(m_events.Wait([&] { return !m_log.reports[h].empty(); }));
+    Net().Cleanup();
+    std::unique_lock<std::mutex> lock(m_events.Lock());
+    const size_t upgradeReports = m_log.reports[h].size();
+    const int searchReports = seen.reports;
+    const size_t disconnects = m_disconnects.size();
+    const size_t reconnects = m_reconnects.size();
+    lock.unlock();
+    std::this_thread::sleep_for(Real(2000) * 2);
+    lock.lock();
+    EXPECT_EQ(m_log.reports[h].size(), upgradeReports);
+    EXPECT_EQ(seen.reports, searchReports);
+    EXPECT_EQ(m_disconnects.size(), disconnects);
+    EXPECT_EQ(m_reconnects.size(), reconnects);
+    lock.unlock();
+    EXPECT_EQ(Login("10.0.0.2"), 0);
+    EXPECT_EQ(Net().GetLastError(), KW_ERR_NOT_INIT);
+}
+
+TEST_F(SdkUpgradeTest, RestoreResetsTheNamedBlocksAndReboots)
 {
     Json::Value devices(Json::arrayValue);
     Json::Value d = Device("10.0.0.2", "00:11:22:33:44:02");
@@ -205,10 +264,11 @@ TEST_F(UpgradeTest, RestoreResetsTheNamedBlocksAndReboots)
     KWDEV_RESTORE_BY_NAME byName{static_cast<int>(sizeof names - 1), names};
     ASSERT_TRUE(Net().ControlDevice(login, KW_CTRL_RESTORE_BY_NAME, &byName, 15000));
     KWDEV_RESTORE_BY_MASK byMask{};
-    EXPECT_FALSE(Net().ControlDevice(login, KW_CTRL_RESTORE_BY_MASK, &byMask, 15000));
-    EXPECT_EQ(Net().GetLastError(), KW_ERR_BAD_PARAM);
     byMask.dwMask = 296;
     EXPECT_TRUE(Net().ControlDevice(login, KW_CTRL_RESTORE_BY_MASK, &byMask, 15000));
+    byMask.dwMask = 0;
+    EXPECT_FALSE(Net().ControlDevice(login, KW_CTRL_RESTORE_BY_MASK, &byMask, 15000));
+    EXPECT_EQ(Net().GetLastError(), KW_ERR_BAD_PARAM);
     EXPECT_FALSE(Net().ControlDevice(login, 55, nullptr, 3000));
     EXPECT_EQ(Net().GetLastError(), KW_ERR_UNSUPPORTED);
     EXPECT_FALSE(ReadFleetFile()["devices"][0]["blocks"].isMember("NTP"));
@@ -217,7 +277,7 @@ TEST_F(UpgradeTest, RestoreResetsTheNamedBlocksAndReboots)
     EXPECT_EQ(m_disconnects.size(), 1u);
 }
 
-TEST_F(UpgradeTest, ADeviceThatDropsOffDuringTheTransferComesBackForItsLogin)
+TEST_F(SdkUpgradeTest, ADeviceThatDropsOffDuringTheTransferComesBackForItsLogin)
 {
     Json::Value devices(Json::arrayValue);
     Json::Value d = Device("10.0.0.2", "00:11:22:33:44:02");
@@ -240,7 +300,7 @@ TEST_F(UpgradeTest, ADeviceThatDropsOffDuringTheTransferComesBackForItsLogin)
     EXPECT_FALSE(m_log.Ended(h));
 }
 
-TEST_F(UpgradeTest, ASilentDeviceReportsItsTransferOnly)
+TEST_F(SdkUpgradeTest, ASilentDeviceReportsItsTransferOnly)
 {
     Json::Value devices(Json::arrayValue);
     Json::Value d = Device("10.0.0.2", "00:11:22:33:44:02");
