@@ -243,13 +243,13 @@ void CDeviceListUILogic::FindDevicesByMac(const wchar_t* mac, std::vector<int>& 
 
 void CDeviceListUILogic::RemoveDevicesByMac(const wchar_t* mac)
 {
-    std::vector<int> found;
-    for (;;) {
-        FindDevicesByMac(mac, found);
-        if (found.empty())
-            break;
-        m_vecDevices.erase(m_vecDevices.begin() + found.front());
-    }
+    const std::string key = UpperAscii(WideToUtf8(mac));
+    auto gone = std::remove_if(m_vecDevices.begin(), m_vecDevices.end(), [&key](const DEVICE_INFO_PTR& d) {
+        return UpperAscii(FieldText(d->stSearchInfo.szMac)) == key;
+    });
+    if (gone == m_vecDevices.end())
+        return;
+    m_vecDevices.erase(gone, m_vecDevices.end());
     RebuildIndex();
 }
 

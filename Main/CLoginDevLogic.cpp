@@ -9,9 +9,16 @@
 
 namespace {
 
-const std::string& DialogLabel()
+const std::string& LogicLabel()
 {
     static const std::string label = std::string("Main/") + FamilyWord() + "_LoginDevLogic";
+    return label;
+}
+
+// The start is posted for the manual-add dialog, under its label.
+const std::string& DialogLabel()
+{
+    static const std::string label = std::string("Main/") + FamilyWord() + "_LoginDev";
     return label;
 }
 
@@ -37,6 +44,24 @@ bool CLoginDevLogic::StartLoginDev(std::string address, int port, std::string us
     return true;
 }
 
+void CLoginDevLogic::PostReadsAndLogout(int loginId)
+{
+    struct Step {
+        void (CLoginDevLogic::*task)(int);
+        const char* name;
+    };
+    static const Step steps[] = {
+        {&CLoginDevLogic::Task_QueryNetInfo, "&CLoginDevLogic::Task_QueryNetInfo"},
+        {&CLoginDevLogic::Task_QueryVesInfo, "&CLoginDevLogic::Task_QueryVesInfo"},
+        {&CLoginDevLogic::Task_QuerySysInfo, "&CLoginDevLogic::Task_QuerySysInfo"},
+        {&CLoginDevLogic::Task_LogoutDev, "&CLoginDevLogic::Task_LogoutDev"},
+    };
+    auto self = shared_from_this();
+    for (const Step& step : steps)
+        PostSearchTask(kLoopSdk, self, DialogLabel(), __LINE__, step.name, "CLoginDevEventImp::Task_LoginDev_Ret",
+                       std::bind(step.task, self, loginId));
+}
+
 void CLoginDevLogic::Task_StartLoginDev(std::string address, int port, std::string user, std::string password)
 {
     KWDEV_LOGIN_DEVICE_INFO info;
@@ -56,7 +81,7 @@ void CLoginDevLogic::Task_StartLoginDev(std::string address, int port, std::stri
         PostEndLoginDev();
         return;
     }
-    PostSearchTask(kLoopMain, owner, DialogLabel(), __LINE__, "&CLoginDevEventImp::Task_LoginDev_Ret",
+    PostSearchTask(kLoopMain, owner, LogicLabel(), __LINE__, "&CLoginDevEventImp::Task_LoginDev_Ret",
                    "CLoginDevLogic::Task_StartLoginDev",
                    std::bind(&ILoginDevResultSink::Task_LoginDev_Ret, owner, loginId, error));
     // A failed login ends the attempt; a good one ends with its logout.
@@ -89,7 +114,7 @@ void CLoginDevLogic::Task_QueryNetInfo(int loginId)
     if (index < 0)
         result = 0;
     if (auto owner = m_wpOwner.lock())
-        PostSearchTask(kLoopMain, owner, DialogLabel(), __LINE__, "&CLoginDevEventImp::Task_QueryNetInfo_Ret",
+        PostSearchTask(kLoopMain, owner, LogicLabel(), __LINE__, "&CLoginDevEventImp::Task_QueryNetInfo_Ret",
                        "CLoginDevLogic::Task_QueryNetInfo",
                        std::bind(&ILoginDevResultSink::Task_QueryNetInfo_Ret, owner, record, result, index));
 }
@@ -104,7 +129,7 @@ void CLoginDevLogic::Task_QueryVesInfo(int loginId)
                      ? 1
                      : 0;
     if (auto owner = m_wpOwner.lock())
-        PostSearchTask(kLoopMain, owner, DialogLabel(), __LINE__, "&CLoginDevEventImp::Task_QueryVesInfo_Ret",
+        PostSearchTask(kLoopMain, owner, LogicLabel(), __LINE__, "&CLoginDevEventImp::Task_QueryVesInfo_Ret",
                        "CLoginDevLogic::Task_QueryVesInfo",
                        std::bind(&ILoginDevResultSink::Task_QueryVesInfo_Ret, owner, record, result));
 }
@@ -120,7 +145,7 @@ void CLoginDevLogic::Task_QuerySysInfo(int loginId)
                      ? 1
                      : 0;
     if (auto owner = m_wpOwner.lock())
-        PostSearchTask(kLoopMain, owner, DialogLabel(), __LINE__, "&CLoginDevEventImp::Task_QuerySysInfo_Ret",
+        PostSearchTask(kLoopMain, owner, LogicLabel(), __LINE__, "&CLoginDevEventImp::Task_QuerySysInfo_Ret",
                        "CLoginDevLogic::Task_QuerySysInfo",
                        std::bind(&ILoginDevResultSink::Task_QuerySysInfo_Ret, owner, record, result));
 }
@@ -140,6 +165,6 @@ void CLoginDevLogic::Task_EndLoginDev()
 void CLoginDevLogic::PostEndLoginDev()
 {
     auto self = shared_from_this();
-    PostSearchTask(kLoopMain, self, DialogLabel(), __LINE__, "&CLoginDevLogic::Task_EndLoginDev",
+    PostSearchTask(kLoopMain, self, LogicLabel(), __LINE__, "&CLoginDevLogic::Task_EndLoginDev",
                    "CLoginDevLogic::Task_LogoutDev", std::bind(&CLoginDevLogic::Task_EndLoginDev, self));
 }

@@ -1,6 +1,6 @@
 // The manual-add login worker: logs in to one device, reads its network, version and system
 // records and logs out again, posting each result to the manual-add dialog.
-// Thread affinity: StartLoginDev, IsLoggingIn and Task_EndLoginDev run on the GUI thread
+// Thread affinity: StartLoginDev, IsLoggingIn, PostReadsAndLogout and Task_EndLoginDev run on the GUI thread
 // (loop 1); every other task runs on loop 3 ("ML_SDK"). One attempt runs at a time: a second
 // StartLoginDev is refused until the first attempt's last result has reached the dialog.
 #pragma once
@@ -18,6 +18,8 @@ public:
     // Posts Task_StartLoginDev; false, and nothing posted, while an earlier attempt runs.
     bool StartLoginDev(std::string address, int port, std::string user, std::string password);
     bool IsLoggingIn() const { return m_bLoggingIn; }
+    // For the dialog's login result: posts the three reads and then the logout, in this order.
+    void PostReadsAndLogout(int loginId);
 
     void Task_StartLoginDev(std::string address, int port, std::string user, std::string password);
     void Task_QueryNetInfo(int loginId);

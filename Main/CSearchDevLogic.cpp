@@ -21,9 +21,10 @@ const std::string& SourceLabel()
     return label;
 }
 
-// The open broadcast searches, by callback token. The SDK gets the token, not the worker, so a
-// callback that comes late (after a stop the SDK refused, or after the worker is gone) finds no
-// owner and posts nothing.
+// The open broadcast searches, by callback token. Thread affinity: any thread (the SDK's callback
+// threads deliver, loop 3 opens and closes), under its own lock. The SDK gets the token, not the
+// worker, so a callback that comes late (after a stop the SDK refused, or after the worker is
+// gone) finds no owner and posts nothing.
 class BroadcastSessions {
 public:
     static BroadcastSessions& Instance()
@@ -311,8 +312,11 @@ void CSearchDevLogic::StopBroadcast()
         m_vecUnstopped.push_back(m_lSearchHandle);
         m_lSearchHandle = 0;
     }
+    const KWNETSDK_API& sdk = CDeviceSdk::Net();
     for (auto it = m_vecUnstopped.begin(); it != m_vecUnstopped.end();) {
-        if (CDeviceSdk::Net().StopSearchDevices(static_cast<KW_HANDLE>(*it)))
+        // A handle the SDK no longer knows has nothing left to stop.
+        if (sdk.StopSearchDevices(static_cast<KW_HANDLE>(*it)) || sdk.GetLastError() == KW_ERR_INVALID_HANDLE ||
+            sdk.GetLastError() == KW_ERR_NOT_INIT)
             it = m_vecUnstopped.erase(it);
         else
             ++it;

@@ -111,20 +111,23 @@ bool CDeviceSdk::Load(std::string* error)
     return LoadFrom(ProgramDir(), error);
 }
 
+bool CDeviceSdk::Bind(const std::string& dir, KWNETSDK_API* net, KWCONFIGSDK_API* config, std::string* error)
+{
+    PFN_KwGetProcByOrdinal netLookup = OpenLibrary(dir, KW_NETSDK_LIBRARY, error);
+    if (!netLookup || !BindNet(netLookup, *net, error))
+        return false;
+    PFN_KwGetProcByOrdinal configLookup = OpenLibrary(dir, KW_CONFIGSDK_LIBRARY, error);
+    return configLookup && BindConfig(configLookup, *config, error);
+}
+
 bool CDeviceSdk::LoadFrom(const std::string& dir, std::string* error)
 {
     std::lock_guard<std::mutex> lock(g_loadLock);
     if (g_loaded)
         return true;
-    PFN_KwGetProcByOrdinal net = OpenLibrary(dir, KW_NETSDK_LIBRARY, error);
-    if (!net)
-        return false;
-    PFN_KwGetProcByOrdinal config = OpenLibrary(dir, KW_CONFIGSDK_LIBRARY, error);
-    if (!config)
-        return false;
     KWNETSDK_API netApi;
     KWCONFIGSDK_API configApi;
-    if (!BindNet(net, netApi, error) || !BindConfig(config, configApi, error))
+    if (!Bind(dir, &netApi, &configApi, error))
         return false;
     g_net = netApi;
     g_config = configApi;

@@ -52,6 +52,9 @@ public:
     // The same from a given directory (tests, tools).
     static bool LoadFrom(const std::string& dir, std::string* error);
     static bool IsLoaded();
+    // Opens both libraries in dir and binds every operation into the given tables, without
+    // touching the tables of Net() and Config().
+    static bool Bind(const std::string& dir, KWNETSDK_API* net, KWCONFIGSDK_API* config, std::string* error);
 
     // Bound operations; every member is set once Load has returned true.
     static const KWNETSDK_API& Net();

@@ -42,7 +42,7 @@ void CUIConfig::SetFilePath(const std::string& path)
 const std::string& CUIConfig::GetFilePath() const
 {
     if (m_strFilePath.empty())
-        const_cast<CUIConfig*>(this)->m_strFilePath = DefaultConfigFilePath();
+        m_strFilePath = DefaultConfigFilePath();
     return m_strFilePath;
 }
 

@@ -48,12 +48,12 @@ private:
     void AddStringItem(const wchar_t* key, std::wstring* target, const std::wstring& def, bool bProtected = false);
     void AddBoolItem(const wchar_t* key, bool* target, bool def);
     void AddIntItem(const wchar_t* key, int* target, int def, int scale, int min, int max);
-    // The file's text as Save writes it; nullopt when a secret cannot be protected.
+    // The file's text as Save writes it; false when a secret cannot be protected.
     bool BuildDocument(std::string& out) const;
 
     IConfigPersistent* m_pPersist = nullptr;
     std::vector<ConfigItem*> m_vecItems;
-    std::string m_strFilePath;
+    mutable std::string m_strFilePath;
 };
 
 // The one settings object of the program.

@@ -60,12 +60,7 @@ CWorksheet::CWorksheet(std::string name) : m_strName(std::move(name)) {}
 
 CWorkbookCell& CWorksheet::CellAt(int row, int col)
 {
-    if (static_cast<int>(m_rows.size()) < row)
-        m_rows.resize(row);
-    auto& r = m_rows[row - 1];
-    if (static_cast<int>(r.size()) < col)
-        r.resize(col);
-    return r[col - 1];
+    return m_cells[row][col];
 }
 
 void CWorksheet::Touch(int row, int col)
@@ -86,8 +81,9 @@ void CWorksheet::SetText(int row, int col, const std::string& text)
     if (row < 1 || col < 1)
         return;
     if (text.empty()) {
-        if (row <= static_cast<int>(m_rows.size()) && col <= static_cast<int>(m_rows[row - 1].size()))
-            m_rows[row - 1][col - 1] = CWorkbookCell();
+        auto r = m_cells.find(row);
+        if (r != m_cells.end())
+            r->second.erase(col);
         return;
     }
     CWorkbookCell& c = CellAt(row, col);
@@ -113,12 +109,11 @@ void CWorksheet::SetNumber(int row, int col, double value)
 const CWorkbookCell& CWorksheet::GetCell(int row, int col) const
 {
     static const CWorkbookCell kEmpty;
-    if (row < 1 || col < 1 || row > static_cast<int>(m_rows.size()))
+    auto r = m_cells.find(row);
+    if (r == m_cells.end())
         return kEmpty;
-    const auto& r = m_rows[row - 1];
-    if (col > static_cast<int>(r.size()))
-        return kEmpty;
-    return r[col - 1];
+    auto c = r->second.find(col);
+    return c == r->second.end() ? kEmpty : c->second;
 }
 
 bool CWorksheet::GetUsedRange(int& firstRow, int& lastRow, int& firstCol, int& lastCol) const

@@ -2,6 +2,7 @@
 // sheets of cells holding numbers or texts (UTF-8), addressed from row 1, column 1.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,8 @@ private:
     CWorkbookCell& CellAt(int row, int col);
 
     std::string m_strName;
-    std::vector<std::vector<CWorkbookCell>> m_rows;  // m_rows[row - 1][col - 1]
+    // Sparse, so a file naming far-away cells costs only the cells it holds.
+    std::map<int, std::map<int, CWorkbookCell>> m_cells;  // m_cells[row][col]
     std::vector<double> m_widths;                     // m_widths[col - 1]
     std::vector<double> m_contentWidths;              // widest content written, per column
     int m_nFirstRow = 0, m_nLastRow = 0, m_nFirstCol = 0, m_nLastCol = 0;

@@ -7,20 +7,33 @@
 #include <memory>
 #include <vector>
 
+#include <map>
+
 using ShellTestFactory = std::function<std::unique_ptr<QObject>()>;
 
-inline std::vector<ShellTestFactory>& ShellTestRegistry()
+// Test objects by run order; equal orders run in registration order.
+inline std::multimap<int, ShellTestFactory>& ShellTestRegistry()
 {
-    static std::vector<ShellTestFactory> registry;
+    static std::multimap<int, ShellTestFactory> registry;
     return registry;
 }
 
 template <class T>
 struct ShellTestRegistration {
-    ShellTestRegistration() { ShellTestRegistry().push_back([] { return std::make_unique<T>(); }); }
+    explicit ShellTestRegistration(int order)
+    {
+        ShellTestRegistry().emplace(order, [] { return std::make_unique<T>(); });
+    }
 };
 
-#define SHELL_TEST(T) static ShellTestRegistration<T> s_registration_##T
+// Order 0 starts the shell (start-up test), 1 needs nothing, 2 uses the started main frame,
+// 3 closes it.
+#define SHELL_TEST_ORDERED(T, order) static ShellTestRegistration<T> s_registration_##T(order)
+#define SHELL_TEST(T) SHELL_TEST_ORDERED(T, 1)
+
+class CMainFrameEventImp;
+// The main frame the start-up test created; empty when start-up did not get that far.
+std::shared_ptr<CMainFrameEventImp>& ShellMainFrame();
 
 #include "platform/WinTypes.h"
 

@@ -1,4 +1,4 @@
-#include "Main/DesktopLauncher.h"
+#include "Main/CDesktopLauncher.h"
 #include "Main/tests/ShellTests.h"
 
 #include <QDesktopServices>

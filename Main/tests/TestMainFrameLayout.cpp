@@ -1,4 +1,4 @@
-#include "Main/MainFrameLayout.h"
+#include "Main/CMainFrameLayout.h"
 #include "Main/tests/ShellTests.h"
 
 class TestMainFrameLayout : public QObject {

@@ -52,7 +52,6 @@ int main(int argc, char** argv)
         return 1;
     }
     setenv("KWSDK_FLEET", fleetPath.c_str(), 1);
-    setenv("KWSDK_SPEED", "20", 0);
 
     using namespace CorvaneBase;
     CVXMessageLoopManager::Instance()->RegisterLoop(CreateMessageLoop(0), ML_MAIN);

@@ -5,6 +5,8 @@
 // Every operation may be called from any thread once ordinal 1 has run. A wait is in
 // milliseconds of the SDK's clock. On failure an operation returns 0 (or a 0 handle) and
 // leaves the reason in the calling thread's last error (ordinal 90).
+// Stopping a search or an upgrade (214, 50, 2) waits for a callback of it that is running:
+// do not stop while holding a lock that the callback takes.
 #pragma once
 
 #include "sdk/include/KwSdkTypes.h"
@@ -91,7 +93,8 @@ typedef BOOL (*PFN_KW_SearchDevicesByIPs)(IPLIST_SCAN_REQ* pIpSearchInfo, fKwSea
 typedef BOOL (*PFN_KW_SetBroadcastParam)(const BROADCAST_SCAN_PARAM* pParam);
 
 // ----- kwconfigsdk -----
-// 1: decode a named block's text into its record; the size must be the record's.
+// 1: decode a named block's text (zero-terminated within 32768 bytes) into its record; the size
+// must be at least the record's; *pReserved (int*, may be null) gets the record's size.
 typedef BOOL (*PFN_KW_ParseData)(const char* szCommand, char* szInBuffer, void* lpOutBuffer, DWORD dwOutBufferSize,
                                  void* pReserved);
 // 2: encode a record into the block's text (at most dwOutBufferSize bytes with the terminator).

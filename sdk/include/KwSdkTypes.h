@@ -162,8 +162,8 @@ struct KWDEV_RESTORE_BY_NAME {
 };
 #pragma pack(push, 1)
 
-// Restore configuration groups by mask (chosen: bit 5 (0x20) also restores "Network";
-// every other bit restores the named blocks of the device). The program writes dwMask only.
+// Restore configuration groups by mask (chosen: any non-zero mask restores every named block
+// except "Network", so the device keeps its address and accounts). The program writes dwMask only.
 struct KWDEV_RESTORE_BY_MASK {
     DWORD dwMask;            // 0
     DWORD dwReserved[3];     // 4
@@ -215,7 +215,7 @@ static_assert(offsetof(KWDEV_ETHERNET_EX, byMACAddr) == 52, "MAC at 52");
 constexpr int KW_NET_CFG_EX_ETHERNETS = 24;
 
 struct KWDEV_NET_CFG_EX {
-    DWORD dwSize;                 // 0: 3040, written by the caller
+    DWORD dwSize;                 // 0: 3040, written by the caller (0 is taken as 3040)
     char sDevName[16];            // 4: copied to offset 700 of the search record
     WORD wTcpMaxConnections;      // 20
     WORD wTcpPort;                // 22
@@ -234,7 +234,7 @@ static_assert(offsetof(KWDEV_NET_CFG_EX, nEtherNetNum) == 32, "entry count at 32
 static_assert(offsetof(KWDEV_NET_CFG_EX, stEtherNet) == 36, "entries at 36");
 
 struct KWDEV_SYSTEM_ATTR_CFG {
-    DWORD dwSize;                 // 0: 212, written by the caller
+    DWORD dwSize;                 // 0: 212, written by the caller (0 is taken as 212)
     char szDevType[32];           // 4
     char szSerialNo[48];          // 36
     char szSoftwareVersion[64];   // 84

@@ -7,7 +7,6 @@
 #include "tests/search/SearchTestSupport.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,17 +18,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
 
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "no temporary directory\n");
-        return 2;
-    }
-    const std::string fleetPath = dir.filePath("fleet.json").toStdString();
-    if (!WriteFleetFile(fleetPath, TestFleet())) {
-        std::fprintf(stderr, "cannot write %s\n", fleetPath.c_str());
-        return 2;
-    }
-    setenv("KWSDK_FLEET", fleetPath.c_str(), 1);
     setenv("KWSDK_SPEED", "50", 0);
 
     using namespace CorvaneBase;
@@ -48,7 +36,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    CDeviceSdk::Net().Init(nullptr, nullptr);
+    if (!StartSdkWithFleet(TestFleet())) {
+        std::fprintf(stderr, "cannot start the SDK with the test fleet\n");
+        return 2;
+    }
 
     const int rc = RUN_ALL_TESTS();
 

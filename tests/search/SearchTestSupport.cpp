@@ -1,13 +1,17 @@
 #include "tests/search/SearchTestSupport.h"
 
+#include "Main/DeviceSdk.h"
 #include "Main/RecordText.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXTask.h"
+#include "tests/search/SearchFleet.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 
 DEVICE_INFO_PTR MakeDevice(const std::string& mac, const std::string& ip, const std::string& type,
@@ -49,4 +53,16 @@ bool DrainLoops(int timeoutMs)
 std::string ProgramDir()
 {
     return KW_TEST_PROGRAM_DIR;
+}
+
+bool StartSdkWithFleet(const Fleet& fleet)
+{
+    static QTemporaryDir dir;
+    if (!dir.isValid())
+        return false;
+    const std::string path = dir.filePath("fleet.json").toStdString();
+    if (!WriteFleetFile(path, fleet))
+        return false;
+    setenv("KWSDK_FLEET", path.c_str(), 1);
+    return CDeviceSdk::Net().Init(nullptr, nullptr) != 0;
 }

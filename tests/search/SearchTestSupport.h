@@ -19,3 +19,8 @@ bool DrainLoops(int timeoutMs = 30000);
 
 // The directory of the SDK stand-ins and the program's data.
 std::string ProgramDir();
+
+struct Fleet;
+// Writes the fleet file, points the SDK stand-in at it and initialises the SDK again (which ends
+// every search and login of the previous fleet).
+bool StartSdkWithFleet(const Fleet& fleet);

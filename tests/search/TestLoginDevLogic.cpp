@@ -3,7 +3,6 @@
 #include "Main/CLoginDevLogic.h"
 #include "Main/DeviceSdk.h"
 #include "Main/RecordText.h"
-#include "Main/SearchTaskPost.h"
 #include "tests/search/SearchTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +20,8 @@ public:
         ++logins;
         if (loginId <= 0)
             return;
-        auto l = logic.lock();
-        for (auto task : {&CLoginDevLogic::Task_QueryNetInfo, &CLoginDevLogic::Task_QueryVesInfo,
-                          &CLoginDevLogic::Task_QuerySysInfo, &CLoginDevLogic::Task_LogoutDev})
-            PostSearchTask(kLoopSdk, l, "test", __LINE__, "task", "RecordingLoginDialog",
-                           std::bind(task, l, loginId));
+        if (auto l = logic.lock())
+            l->PostReadsAndLogout(loginId);
     }
     void Task_QueryNetInfo_Ret(std::shared_ptr<KWDEV_NET_CFG_EX> record, int result, int index) override
     {

@@ -221,18 +221,116 @@ TEST_F(SearchWithSdkTest, DeleteOfDevicesAfterAStop)
 
 TEST_F(SearchWithSdkTest, WorkerGoneStopsItsBroadcastAndDeliversNothingMore)
 {
-    auto otherHost = std::make_shared<FakeDeviceListHost>();
-    auto otherModel = CDeviceListUILogic::CreateInstance(otherHost);
-    auto worker = std::make_shared<CSearchDevLogic>(otherModel);
-    worker->Task_StartSearch(SEARCH_TYPE_BROADCAST, 0, std::string());
-    ASSERT_TRUE(WaitFor([&] { return !otherHost->searchView->rows.empty(); }));
-    worker.reset();
+    // A device that answers the broadcast late, after the worker may be gone.
+    Fleet fleet;
+    fleet.devices = {TestFleet().devices[0], TestFleet().devices[1]};
+    fleet.devices[1].answerDelayMs = 4000;
+    const std::string lateMac = fleet.devices[1].mac;
+    ASSERT_TRUE(StartSdkWithFleet(fleet));
 
-    ASSERT_TRUE(DrainLoops());
-    const size_t listed = otherModel->GetDeviceList()->size();
-    // Nothing arrives once the worker is gone: a second drain finds the list unchanged.
-    ASSERT_TRUE(DrainLoops());
-    EXPECT_EQ(otherModel->GetDeviceList()->size(), listed);
+    for (bool destroyWorker : {false, true}) {
+        SCOPED_TRACE(destroyWorker ? "worker destroyed" : "worker kept");
+        auto otherHost = std::make_shared<FakeDeviceListHost>();
+        auto otherModel = CDeviceListUILogic::CreateInstance(otherHost);
+        auto worker = std::make_shared<CSearchDevLogic>(otherModel);
+        worker->Task_StartSearch(SEARCH_TYPE_BROADCAST, 0, std::string());
+        ASSERT_TRUE(WaitFor([&] { return !otherHost->searchView->rows.empty(); }));
+        if (destroyWorker)
+            worker.reset();
+        const bool lateArrived = WaitFor(
+            [&] {
+                for (const auto& r : otherHost->searchView->rows)
+                    if (r.mac == lateMac)
+                        return true;
+                return false;
+            },
+            destroyWorker ? 1000 : 20000);
+        EXPECT_EQ(lateArrived, !destroyWorker);
+        if (worker)
+            worker->Task_StopSearch(1, 0);
+        ASSERT_TRUE(DrainLoops());
+    }
+    ASSERT_TRUE(StartSdkWithFleet(TestFleet()));
+}
+
+TEST_F(SearchWithSdkTest, StopThatTheSdkRefusesStillEndsTheJob)
+{
+    ASSERT_TRUE(model->StartSearch(SEARCH_TYPE_BROADCAST));
+    ASSERT_TRUE(SearchEnded());
+    // A new start of the SDK forgets the open search, so its stop is refused.
+    ASSERT_TRUE(StartSdkWithFleet(TestFleet()));
+    model->StopSearch(0);
+    ASSERT_TRUE(WaitFor([&] { return host->stoppedJobs.size() == 1; }));
+    // The next search opens a new broadcast search and finds the fleet again.
+    ASSERT_TRUE(model->StartSearch(SEARCH_TYPE_BROADCAST));
+    ASSERT_TRUE(SearchEnded());
+    ASSERT_TRUE(WaitFor([&] { return model->GetDeviceList()->size() == TestFleet().devices.size(); }));
+}
+
+TEST_F(SearchWithSdkTest, BroadcastStartRetriesOnTheAlternatePort)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> busyPorts;
+        int portSetting;
+        bool failed;
+    };
+    const Case cases[] = {
+        {"default port taken", {5000}, 5050, false},
+        {"alternate port from the setting", {5000, 5050}, 6000, false},
+        {"both ports taken", {5000, 5050}, 5050, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fleet fleet = TestFleet();
+        fleet.busyBroadcastPorts = c.busyPorts;
+        ASSERT_TRUE(StartSdkWithFleet(fleet));
+        g_UIConfig.BroadcastPort = c.portSetting;
+        auto h = std::make_shared<FakeDeviceListHost>();
+        auto m = CDeviceListUILogic::CreateInstance(h);
+
+        ASSERT_TRUE(m->StartSearch(SEARCH_TYPE_BOTH, 10, "10.20.0.1"));
+        ASSERT_TRUE(WaitFor([&] { return !m->IsSearching(); }));
+        // The address-range part runs whatever the broadcast part did.
+        ASSERT_TRUE(WaitFor([&] { return h->searchView->rows.size() >= 4; }));
+        if (c.failed) {
+            ASSERT_EQ(h->messages.size(), 1u);
+            EXPECT_EQ(h->messages[0].text, L"Broadcast searching failed, please modify broadcast alternate port.");
+        } else {
+            EXPECT_TRUE(h->messages.empty());
+            ASSERT_TRUE(WaitFor([&] { return m->GetDeviceList()->size() == fleet.devices.size(); }));
+        }
+        m->StopSearch(0);
+        ASSERT_TRUE(WaitFor([&] { return h->stoppedJobs.size() == 1; }));
+    }
+    ASSERT_TRUE(StartSdkWithFleet(TestFleet()));
+}
+
+TEST_F(SearchWithSdkTest, VersionQueryLogsInReadsAndLogsOut)
+{
+    struct Case {
+        const char* name;
+        const char* ip;
+        const char* user;
+        const char* password;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"right credentials", "192.168.7.16", "operator", "Op3rator", true},
+        {"wrong password", "192.168.7.16", "operator", "admin", false},
+        {"no device there", "192.168.7.99", "admin", "admin", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dev = MakeDevice("02:00:00:00:07:16", c.ip, "ZEL-SD");
+        SetFieldText(dev->szUserName, std::string(c.user));
+        SetFieldText(dev->szPassword, std::string(c.password));
+        std::string version = "unchanged";
+        int buildDate = -1;
+        EXPECT_EQ(CSearchDevLogic::QueryDeviceVersion(*dev, version, buildDate), c.ok);
+        EXPECT_EQ(version, c.ok ? "2.1.0" : "unchanged");
+        EXPECT_EQ(buildDate, c.ok ? (2024 << 16 | 5 << 8 | 17) : -1);
+    }
 }
 
 TEST_F(SearchWithSdkTest, ManualAddSearchFindsTheTypedAddressOnly)

@@ -1,4 +1,4 @@
-#include "Main/CloseProtocol.h"
+#include "Main/CCloseProtocol.h"
 
 #include <QDebug>
 

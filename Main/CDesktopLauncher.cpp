@@ -1,4 +1,4 @@
-#include "Main/DesktopLauncher.h"
+#include "Main/CDesktopLauncher.h"
 
 #include <QDebug>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "Main/MainFrameLayout.h"
+#include "Main/CMainFrameLayout.h"
 
 namespace {
 constexpr LONG kLeftBarWidth = 68;
