@@ -3,7 +3,10 @@
 
 #include "Main/CDeviceListUILogic.h"
 #include "Main/PlaceholderDialogs.h"
-#include "Main/PlaceholderShellDialogs.h"
+#include "Main/CAboutDlgEventImp.h"
+#include "Main/CDetialsResDlgEventImp.h"
+#include "Main/CMessageNotifier.h"
+#include "Main/CUserConfigSettingEventImp.h"
 #include "Main/PlaceholderSearchDevEventImp.h"
 #include "Main/PlaceholderSysConfigEventImp.h"
 #include "Main/PlaceholderUpgradeEventImp.h"
