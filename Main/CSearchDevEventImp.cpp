@@ -205,6 +205,8 @@ void CSearchDevEventImp::CreateControls()
     if (m_pListCtrl) {
         SetListSkin();
         m_pListCtrl->Create(0x10010001, RECT{0, 0, 300, 300}, parent, IDC_LIST, true);
+        // The list does not take its visibility from the style.
+        m_pListCtrl->ShowWindow(1);
         m_pListCtrl->SetHeaderSortEnable(1);
         m_pListCtrl->SetSortIndicatorShown(1);
         m_pListCtrl->SetShowGrid(0);
@@ -405,10 +407,12 @@ bool CSearchDevEventImp::PassesFilter(const DEVICE_NET_INFO_EX& record)
     const int ipType = m_spFilterMain->GetIpTypeFilter();
     if (ipType != 10 && ipType != record.nIPVersion)
         return false;
+    // The device-type filter admits the devices of the program's own family, whatever their kind
+    // (a camera whose model carries the family word is one of them, as the found count says).
     const int mask = m_spFilterMain->GetDevTypeFilter() & DEVICE_CATEGORY_FAMILY;
     const std::string type = FieldText(record.szDeviceType);
     const std::string model = FieldText(record.szDetailType);
-    if (mask != GetDeviceCategory(type) && mask != GetDeviceCategory(model))
+    if (mask != DEVICE_CATEGORY_FAMILY || (!IsFamilyDeviceType(type) && !IsFamilyDeviceType(model)))
         return false;
     const std::string filter = Upper(m_spFilterMain->GetFilterText());
     if (filter.empty())

@@ -91,7 +91,7 @@ private slots:
         old.write("old contents");
         old.close();
         const auto before = ShownDevices();
-        QCOMPARE(before.size(), size_t(3));
+        QCOMPARE(before.size(), size_t(4));
         std::vector<bool> saveModes;
         SearchView()->SetFileChooser([&](bool save, std::string& path) {
             saveModes.push_back(save);

@@ -66,15 +66,15 @@ private slots:
     {
         QVERIFY(SearchAgain());
         const std::vector<std::string> ips = ListIPs();
-        QCOMPARE(AsSet(ips), (std::set<std::string>{"10.1.0.9", "10.1.0.10", "10.1.0.30"}));
-        // Found and kept, but not shown: a family camera of another kind and another maker's device.
-        QVERIFY(Listed("10.1.0.11"));
+        // Every family device, a camera whose model carries the family word too.
+        QCOMPARE(AsSet(ips), (std::set<std::string>{"10.1.0.9", "10.1.0.10", "10.1.0.11", "10.1.0.30"}));
+        // Found and kept, but not shown: another maker's device.
         QVERIFY(Listed("10.1.0.20"));
         // Outside the searched range.
         QVERIFY(!Listed("10.2.0.5"));
         for (int row = 0; row < int(ips.size()); ++row) {
             QCOMPARE(Cell(row, CSearchDevEventImp::COL_NO), QString::number(row + 1));
-            QCOMPARE(Cell(row, CSearchDevEventImp::COL_TYPE), QString("ZEL"));
+            QCOMPARE(Cell(row, CSearchDevEventImp::COL_TYPE), QString(ips[row] == "10.1.0.11" ? "IPC" : "ZEL"));
         }
         const int row = RowOfIP("10.1.0.10");
         QCOMPARE(Cell(row, CSearchDevEventImp::COL_MODEL), QString("ZEL-5200"));
@@ -89,13 +89,14 @@ private slots:
         QTest::addColumn<int>("ipType");
         QTest::addColumn<QString>("text");
         QTest::addColumn<std::vector<std::string>>("shown");
-        const std::vector<std::string> all = {"10.1.0.9", "10.1.0.10", "10.1.0.30"};
+        const std::vector<std::string> all = {"10.1.0.9", "10.1.0.10", "10.1.0.11", "10.1.0.30"};
         QTest::newRow("IPv4, no text") << 0 << "" << all;
-        QTest::newRow("MAC, other letter case") << 0 << "3C:EF:8C:30:00:1" << std::vector<std::string>{"10.1.0.10"};
+        QTest::newRow("MAC, other letter case") << 0 << "3C:EF:8C:30:00:1" << std::vector<std::string>{"10.1.0.10", "10.1.0.11"};
         QTest::newRow("model") << 0 << "zel-nvr" << std::vector<std::string>{"10.1.0.9"};
         QTest::newRow("serial number") << 0 << "sn-c30" << std::vector<std::string>{"10.1.0.30"};
         QTest::newRow("version") << 0 << "3.0.1" << std::vector<std::string>{"10.1.0.9"};
-        QTest::newRow("part of an address") << 0 << "10.1.0.1" << std::vector<std::string>{"10.1.0.10"};
+        QTest::newRow("part of an address") << 0 << "10.1.0.1" << std::vector<std::string>{"10.1.0.10", "10.1.0.11"};
+        QTest::newRow("kind word of a family camera") << 0 << "ipc" << std::vector<std::string>{"10.1.0.11"};
         QTest::newRow("nothing matches") << 0 << "no such device" << std::vector<std::string>{};
         QTest::newRow("IPv6") << 1 << "" << std::vector<std::string>{"2001:db8::10"};
         QTest::newRow("IPv6 and text of an IPv4 device") << 1 << "SN-A10" << std::vector<std::string>{};
@@ -152,7 +153,7 @@ private slots:
         first = ListIPs();
         ClickHeader(ipCol);
         second = ListIPs();
-        QCOMPARE(first.size(), size_t(3));
+        QCOMPARE(first.size(), size_t(4));
         auto ascending = [](const std::vector<std::string>& v) {
             return std::is_sorted(v.begin(), v.end(), IPTextLess);
         };
@@ -161,13 +162,13 @@ private slots:
         };
         // One click orders one way, the next the other (10.1.0.9 before 10.1.0.10 ascending).
         QVERIFY((ascending(first) && descending(second)) || (descending(first) && ascending(second)));
-        for (int row = 0; row < 3; ++row)
+        for (int row = 0; row < 4; ++row)
             QCOMPARE(Cell(row, CSearchDevEventImp::COL_NO), QString::number(row + 1));
         wchar_t count[64] = {};
         SearchView()->GetCountStatic()->GetStaticText(count, 64);
         QCOMPARE(QString::fromWCharArray(count), QString("0"));
         // Rows rebuilt by the sort still lead to their devices.
-        for (int row = 0; row < 3; ++row) {
+        for (int row = 0; row < 4; ++row) {
             const int index = SearchView()->GetDeviceIndex(row);
             QVERIFY(index >= 0);
             QCOMPARE(FieldText(DeviceList()->GetDeviceList()->at(index)->stSearchInfo.szIP), ListIPs()[row]);
@@ -196,7 +197,7 @@ private slots:
         QCOMPARE(Listed("10.1.0.9"), !removed);
         QCOMPARE(Listed("10.1.0.30"), !removed);
         QVERIFY(Listed("10.1.0.10"));
-        QCOMPARE(ListIPs().size(), size_t(removed ? 1 : 3));
+        QCOMPARE(ListIPs().size(), size_t(removed ? 2 : 4));
         QCOMPARE(Cell(0, CSearchDevEventImp::COL_NO), QString("1"));
     }
 
@@ -207,7 +208,7 @@ private slots:
         ClearBoxes();
         SearchView()->OnBtnDelete();
         QVERIFY(HasBox(L"Please select one device to delete at least."));
-        QCOMPARE(ListIPs().size(), size_t(3));
+        QCOMPARE(ListIPs().size(), size_t(4));
     }
 };
 SEARCHVIEW_TEST(TestSearchViewList, 1);
