@@ -1,0 +1,44 @@
+// Bodies of the interfaces that do more than nothing; includes every interface
+// header so that each is compiled on its own terms.
+#include "ui/VXControls.h"
+
+#include <string>
+
+CVXDialog::CVXDialog(IVXDialogEvent* pSink) : m_pSink(pSink)
+{
+    if (m_pSink)
+        m_pSink->ResetThisMessageIDs();
+}
+
+int* CVXDialog::GetThisMessageIDs()
+{
+    return m_pSink ? m_pSink->GetThisMessageIDs() : nullptr;
+}
+
+CVXView::CVXView(IVXViewEvent* pSink) : m_pSink(pSink)
+{
+    if (m_pSink)
+        m_pSink->ResetThisMessageIDs();
+}
+
+void SetListItemText(CVXListCtrl* pList, int nRow, int nCol, const wchar_t* pszText)
+{
+    if (pList)
+        pList->SetItemText(nRow, nCol, pszText);
+}
+
+void SetListItemTextUtf8(CVXListCtrl* pList, int nRow, int nCol, const char* pszUtf8)
+{
+    if (!pList)
+        return;
+    const std::wstring wide = QStringFromUtf8(pszUtf8).toStdWString();
+    pList->SetItemText(nRow, nCol, wide.c_str());
+}
+
+void SetListItemInt(CVXListCtrl* pList, int nRow, int nCol, int nValue)
+{
+    if (!pList)
+        return;
+    const std::wstring text = std::to_wstring(nValue);
+    pList->SetItemText(nRow, nCol, text.c_str());
+}
