@@ -108,6 +108,7 @@ public:                                                       \
     const VX_MSGMAP* theClass::GetVXMessageMap() const                \
     {                                                                 \
         typedef theClass ThisClass;                                   \
+        static_assert(sizeof(ThisClass) > 0, "complete sink class");  \
         static const VX_MSGMAP_ENTRY s_entries[] = {
 
 #define VX_MSGMAP_ROW(msg, code, id, lastId, sig, pfn, pfnData)                                                  \

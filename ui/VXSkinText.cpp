@@ -2,14 +2,16 @@
 
 #include <QStringList>
 
-#include <climits>
-#include <cwctype>
+#include <algorithm>
 
 namespace {
 
 struct RectNumbers {
     int v[4] = {0, 0, 0, 0};
 };
+
+// Skin coordinates are kept in a range whose sums cannot overflow.
+constexpr long long kMaxCoordinate = 1000000;
 
 // Reads "%d,%d,%d,%d" as swscanf does: blanks before each number are skipped,
 // reading stops at the first mismatch; numbers not read stay 0.
@@ -35,16 +37,13 @@ RectNumbers ReadRectNumbers(const QString& text)
             break;
         long long value = 0;
         while (pos < n && text[pos].unicode() >= '0' && text[pos].unicode() <= '9') {
-            if (value <= INT_MAX)
+            if (value <= kMaxCoordinate)
                 value = value * 10 + (text[pos].unicode() - '0');
             ++pos;
         }
         if (negative)
             value = -value;
-        if (value > INT_MAX)
-            value = INT_MAX;
-        if (value < INT_MIN)
-            value = INT_MIN;
+        value = std::clamp(value, -kMaxCoordinate, kMaxCoordinate);
         r.v[k] = static_cast<int>(value);
     }
     return r;

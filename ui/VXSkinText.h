@@ -12,7 +12,7 @@
 #include <utility>
 
 // (x, y) of size w x h; empty text gives the null QRect (0, 0, -1, -1).
-// Numbers a short text does not supply read as 0.
+// Numbers a short text does not supply read as 0; each is kept within +-1000000.
 QRect RectFromText(const std::wstring& strText);
 QRect RectFromText(const std::string& strUtf8);
 // {x, y, x + w, y + h}; empty text gives all zeros.

@@ -1,0 +1,147 @@
+#include "persist/ProtectedText.h"
+
+#include "variant/Family.h"
+
+#include <sodium.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace kwpersist {
+
+const char kProtectedMark[] = "sbx1:";
+
+namespace {
+
+std::string ConfigHome()
+{
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && *xdg == '/')
+        return xdg;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "") + "/.config";
+}
+
+bool MakeDir(const std::string& path)
+{
+    if (mkdir(path.c_str(), 0700) == 0 || errno == EEXIST)
+        return true;
+    return false;
+}
+
+bool ReadKey(const std::string& path, unsigned char* key)
+{
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ssize_t n = read(fd, key, crypto_secretbox_KEYBYTES);
+    close(fd);
+    return n == static_cast<ssize_t>(crypto_secretbox_KEYBYTES);
+}
+
+// Fills key with a new random key and writes it to fd (closed here); removes path on failure.
+bool WriteNewKey(int fd, const std::string& path, unsigned char* key)
+{
+    crypto_secretbox_keygen(key);
+    ssize_t n = write(fd, key, crypto_secretbox_KEYBYTES);
+    bool ok = n == static_cast<ssize_t>(crypto_secretbox_KEYBYTES) && fsync(fd) == 0;
+    close(fd);
+    if (!ok)
+        unlink(path.c_str());
+    return ok;
+}
+
+// Reads the key, or creates it when create is set and no key file exists.
+bool GetKey(unsigned char* key, bool create)
+{
+    if (sodium_init() < 0)
+        return false;
+    const std::string path = ProtectionKeyPath();
+    if (ReadKey(path, key))
+        return true;
+    if (!create)
+        return false;
+    const std::string home = ConfigHome();
+    if (!MakeDir(home) || !MakeDir(home + "/" + ProgramName()))
+        return false;
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        return WriteNewKey(fd, path, key);
+    if (errno != EEXIST)
+        return false;
+    if (ReadKey(path, key))
+        return true;  // another process was first
+    // A damaged key file protects nothing any more; a new key takes its place.
+    const std::string tmp = path + ".new";
+    unlink(tmp.c_str());
+    fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 || !WriteNewKey(fd, tmp, key))
+        return false;
+    if (rename(tmp.c_str(), path.c_str()) != 0) {
+        unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string ProtectionKeyPath()
+{
+    return ConfigHome() + "/" + ProgramName() + "/settings.key";
+}
+
+bool IsProtectedText(const std::string& text)
+{
+    return text.compare(0, sizeof(kProtectedMark) - 1, kProtectedMark) == 0;
+}
+
+std::optional<std::string> ProtectText(const std::string& text)
+{
+    unsigned char key[crypto_secretbox_KEYBYTES];
+    if (!GetKey(key, true))
+        return std::nullopt;
+    std::vector<unsigned char> box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + text.size());
+    randombytes_buf(box.data(), crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(box.data() + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char*>(text.data()), text.size(), box.data(), key);
+    sodium_memzero(key, sizeof(key));
+    std::string out(sodium_base64_ENCODED_LEN(box.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(out.data(), out.size(), box.data(), box.size(), sodium_base64_VARIANT_ORIGINAL);
+    out.resize(std::strlen(out.c_str()));
+    return std::string(kProtectedMark) + out;
+}
+
+std::optional<std::string> UnprotectText(const std::string& text)
+{
+    if (!IsProtectedText(text))
+        return std::nullopt;
+    const std::string b64 = text.substr(sizeof(kProtectedMark) - 1);
+    if (b64.empty())
+        return std::nullopt;
+    std::vector<unsigned char> box(b64.size());
+    size_t len = 0;
+    if (sodium_init() < 0 ||
+        sodium_base642bin(box.data(), box.size(), b64.data(), b64.size(), nullptr, &len, nullptr,
+                          sodium_base64_VARIANT_ORIGINAL) != 0 ||
+        len < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)
+        return std::nullopt;
+    unsigned char key[crypto_secretbox_KEYBYTES];
+    if (!GetKey(key, false))
+        return std::nullopt;
+    std::string clear(len - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, '\0');
+    int rc = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(clear.data()),
+                                        box.data() + crypto_secretbox_NONCEBYTES,
+                                        len - crypto_secretbox_NONCEBYTES, box.data(), key);
+    sodium_memzero(key, sizeof(key));
+    if (rc != 0)
+        return std::nullopt;
+    return clear;
+}
+
+}  // namespace kwpersist

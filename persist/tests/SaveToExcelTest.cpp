@@ -1,0 +1,388 @@
+#include "TestFiles.h"
+#include "XlsBuilder.h"
+
+#include "persist/LanguagePack.h"
+#include "persist/SaveToExcel.h"
+#include "persist/WorkbookFile.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+DEVICE_NET_INFO_EX MakeRecord(const char* type, const char* model, const char* ip, int port, const char* mac,
+                              const char* serial, const char* version, const char* mask, const char* gateway)
+{
+    DEVICE_NET_INFO_EX r;
+    std::memset(&r, 0, sizeof(r));
+    std::strncpy(r.szDeviceType, type, sizeof(r.szDeviceType) - 1);
+    std::strncpy(r.szDetailType, model, sizeof(r.szDetailType) - 1);
+    std::strncpy(r.szIP, ip, sizeof(r.szIP) - 1);
+    r.nPort = port;
+    std::strncpy(r.szMac, mac, sizeof(r.szMac) - 1);
+    std::strncpy(r.szSerialNo, serial, sizeof(r.szSerialNo) - 1);
+    std::strncpy(r.szSoftwareVersion, version, sizeof(r.szSoftwareVersion) - 1);
+    std::strncpy(r.szSubmask, mask, sizeof(r.szSubmask) - 1);
+    std::strncpy(r.szGateway, gateway, sizeof(r.szGateway) - 1);
+    return r;
+}
+
+std::vector<DEVICE_NET_INFO_EX> ThreeDevices()
+{
+    return {
+        MakeRecord("IPC", "ZEL-IPC-B2", "192.168.1.108", 37777, "aa:bb:cc:00:00:01", "SN0001", "2.800.0000000.1.R",
+                   "255.255.255.0", "192.168.1.1"),
+        MakeRecord("NVR", "ZEL-NVR-4", "192.168.1.109", 8000, "aa:bb:cc:00:00:02", "SN0002", "4.001.0000000.0.R",
+                   "255.255.0.0", "192.168.0.1"),
+        MakeRecord("摄像机", "型号-Ω", "10.0.0.3", -1, "aa:bb:cc:00:00:03", "", "V1", "255.0.0.0", "10.0.0.1"),
+    };
+}
+
+void ExpectSameNineFields(const DEVICE_NET_INFO_EX& want, const DEVICE_INFO& got)
+{
+    const DEVICE_NET_INFO_EX& r = got.stSearchInfo;
+    EXPECT_STREQ(r.szDeviceType, want.szDeviceType);
+    EXPECT_STREQ(r.szDetailType, want.szDetailType);
+    EXPECT_STREQ(r.szIP, want.szIP);
+    EXPECT_EQ(r.nPort, want.nPort);
+    EXPECT_STREQ(r.szMac, want.szMac);
+    EXPECT_STREQ(r.szSerialNo, want.szSerialNo);
+    EXPECT_STREQ(r.szSoftwareVersion, want.szSoftwareVersion);
+    EXPECT_STREQ(r.szSubmask, want.szSubmask);
+    EXPECT_STREQ(r.szGateway, want.szGateway);
+    // Everything else stays zero.
+    DEVICE_INFO zero;
+    std::memset(&zero, 0, sizeof(zero));
+    zero.stSearchInfo = r;
+    EXPECT_EQ(std::memcmp(&zero, &got, sizeof(zero)), 0);
+}
+
+bool Export(const std::string& path, const std::vector<DEVICE_NET_INFO_EX>& devices)
+{
+    CSaveToExcel xl;
+    bool ok = xl.Open(path) && xl.WriteHeader();
+    for (const auto& d : devices)
+        ok = xl.WriteDevice(&d) && ok;
+    ok = xl.SaveAs(path) && ok;
+    xl.Close();
+    return ok;
+}
+
+bool Import(const std::string& path, std::vector<DEVICE_INFO>& out)
+{
+    CSaveToExcel xl;
+    xl.Open(path);
+    bool ok = xl.ReadDevices(&out);
+    xl.Close();
+    return ok;
+}
+
+class SaveToExcelTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_nLanguage = 9; }  // no pack: headers are the English keys
+    CTestDir m_dir;
+};
+
+TEST_F(SaveToExcelTest, ExportOfThreeDevicesReadsBackThroughTheImport)
+{
+    const std::string path = m_dir.Path("devices.xls");
+    const auto devices = ThreeDevices();
+    ASSERT_TRUE(Export(path, devices));
+    EXPECT_EQ(ReadText(path).substr(0, 2), "PK") << "saved as Office Open XML whatever the name";
+
+    std::vector<DEVICE_INFO> back;
+    ASSERT_TRUE(Import(path, back));
+    ASSERT_EQ(back.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ExpectSameNineFields(devices[i], back[i]);
+    }
+
+    CWorkbook book;
+    ASSERT_EQ(ReadWorkbookFile(path, book), WorkbookReadResult::Ok);
+    CWorksheet* sheet = book.GetActiveSheet();
+    ASSERT_NE(sheet, nullptr);
+    const wchar_t* headers[9] = {L"Type", L"Model", L"IP", L"Port", L"MAC", L"Serial No.", L"Version",
+                                 L"Subnet Mask", L"Gateway"};
+    for (int col = 1; col <= 9; ++col)
+        EXPECT_EQ(sheet->GetCell(1, col).text, QString::fromWCharArray(Translate(headers[col - 1])).toStdString());
+    EXPECT_EQ(sheet->GetCell(2, 4).type, CWorkbookCell::Number);
+    EXPECT_EQ(sheet->GetCell(5, 1).type, CWorkbookCell::Empty);
+}
+
+// The first python3 that has openpyxl; empty when none has.
+QString PythonWithOpenpyxl()
+{
+    for (const char* candidate : {"/usr/bin/python3", "python3"}) {
+        QProcess p;
+        p.start(QString::fromLatin1(candidate), {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
+        if (p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+            return QString::fromLatin1(candidate);
+    }
+    return QString();
+}
+
+TEST_F(SaveToExcelTest, ExportIsReadByAnIndependentReader)
+{
+    const QString python = PythonWithOpenpyxl();
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3-openpyxl is not installed: the export is not checked by an independent reader";
+
+    const std::string path = m_dir.Path("Device.xls");
+    const auto devices = ThreeDevices();
+    ASSERT_TRUE(Export(path, devices));
+
+    // openpyxl insists on a known name ending; the content is what is checked.
+    const std::string copy = m_dir.Path("copy.xlsx");
+    WriteText(copy, ReadText(path));
+    const char* script =
+        "import sys, openpyxl\n"
+        "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+        "for row in ws.iter_rows(values_only=True):\n"
+        "    print('\\t'.join('' if v is None else (str(int(v)) if isinstance(v, float) and v.is_integer() else str(v)) for v in row))\n";
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"), QString::fromLatin1(script), QString::fromStdString(copy)});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("Type\tModel\tIP\tPort\tMAC\tSerial No.\tVersion\tSubnet Mask\tGateway"));
+    EXPECT_EQ(lines[1], QStringLiteral("IPC\tZEL-IPC-B2\t192.168.1.108\t37777\taa:bb:cc:00:00:01\tSN0001\t"
+                                       "2.800.0000000.1.R\t255.255.255.0\t192.168.1.1"));
+    EXPECT_EQ(lines[3], QString::fromUtf8("摄像机\t型号-Ω\t10.0.0.3\t-1\taa:bb:cc:00:00:03\t\tV1\t255.0.0.0\t10.0.0.1"));
+}
+
+TEST_F(SaveToExcelTest, LegacyXlsIsImportedByContent)
+{
+    std::vector<XlsCell> cells;
+    const char* header[9] = {"Type", "Model", "IP", "Port", "MAC", "Serial No.", "Version", "Subnet Mask", "Gateway"};
+    for (int c = 0; c < 9; ++c)
+        cells.push_back({0, c, false, 0, header[c]});
+    const char* row1[9] = {"IPC", "M1", "172.16.0.5", nullptr, "00:11:22:33:44:55", "S1", "1.0", "255.255.0.0", "172.16.0.1"};
+    for (int c = 0; c < 9; ++c)
+        cells.push_back(c == 3 ? XlsCell{1, c, true, 37777, ""} : XlsCell{1, c, false, 0, row1[c]});
+    cells.push_back({2, 0, false, 0, "NVR"});
+    cells.push_back({2, 2, false, 0, "172.16.0.6"});
+    cells.push_back({2, 3, false, 0, "not a port"});
+    // The name says .xlsx; the content is BIFF8.
+    const std::string path = m_dir.Path("legacy.xlsx");
+    WriteText(path, BuildXls("Devices", cells));
+
+    CWorkbook book;
+    ASSERT_EQ(ReadWorkbookFile(path, book), WorkbookReadResult::Ok);
+    EXPECT_EQ(book.GetSheet(0)->GetName(), "Devices");
+
+    std::vector<DEVICE_INFO> back;
+    ASSERT_TRUE(Import(path, back));
+    ASSERT_EQ(back.size(), 2u);
+    ExpectSameNineFields(MakeRecord("IPC", "M1", "172.16.0.5", 37777, "00:11:22:33:44:55", "S1", "1.0",
+                                    "255.255.0.0", "172.16.0.1"), back[0]);
+    ExpectSameNineFields(MakeRecord("NVR", "", "172.16.0.6", 0, "", "", "", "", ""), back[1]);
+}
+
+TEST_F(SaveToExcelTest, ImportCutsAndConvertsCellsByColumn)
+{
+    const std::string longVersion(200, 'v');
+    const struct {
+        const char* name;
+        std::function<void(CWorksheet&)> fill;  // rows from 2; row 1 holds a header
+        size_t count;
+        std::function<void(const std::vector<DEVICE_INFO>&)> check;
+    } kCases[] = {
+        {"header only", [](CWorksheet&) {}, 0, [](const std::vector<DEVICE_INFO>&) {}},
+        {"IP cut to 15", [](CWorksheet& s) { s.SetText(2, 3, "192.168.100.100:80"); }, 1,
+         [](const std::vector<DEVICE_INFO>& v) { EXPECT_STREQ(v[0].stSearchInfo.szIP, "192.168.100.100"); }},
+        {"version cut to 127", [&](CWorksheet& s) { s.SetText(2, 7, longVersion); }, 1,
+         [&](const std::vector<DEVICE_INFO>& v) { EXPECT_EQ(std::string(v[0].stSearchInfo.szSoftwareVersion), longVersion.substr(0, 127)); }},
+        {"type cut without splitting a character", [](CWorksheet& s) { s.SetText(2, 1, std::string(30, 'a') + "中"); }, 1,
+         [](const std::vector<DEVICE_INFO>& v) { EXPECT_EQ(std::string(v[0].stSearchInfo.szDeviceType), std::string(30, 'a')); }},
+        {"port text that is no number", [](CWorksheet& s) { s.SetText(2, 4, "abc"); }, 1,
+         [](const std::vector<DEVICE_INFO>& v) { EXPECT_EQ(v[0].stSearchInfo.nPort, 0); }},
+        {"port given as text", [](CWorksheet& s) { s.SetText(2, 4, "8080"); }, 1,
+         [](const std::vector<DEVICE_INFO>& v) { EXPECT_EQ(v[0].stSearchInfo.nPort, 8080); }},
+        {"number in a text column", [](CWorksheet& s) { s.SetNumber(2, 6, 123456); }, 1,
+         [](const std::vector<DEVICE_INFO>& v) { EXPECT_STREQ(v[0].stSearchInfo.szSerialNo, "123456"); }},
+        {"empty row between devices", [](CWorksheet& s) { s.SetText(2, 3, "1.1.1.1"); s.SetText(4, 3, "2.2.2.2"); }, 3,
+         [](const std::vector<DEVICE_INFO>& v) {
+             EXPECT_STREQ(v[1].stSearchInfo.szIP, "");
+             EXPECT_EQ(v[1].stSearchInfo.nPort, 0);
+             EXPECT_STREQ(v[2].stSearchInfo.szIP, "2.2.2.2");
+         }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CWorkbook book;
+        CWorksheet* sheet = book.AddSheet("Sheet1");
+        for (int col = 1; col <= 9; ++col)
+            sheet->SetText(1, col, "h");
+        c.fill(*sheet);
+        const std::string path = m_dir.Path("case.xlsx");
+        ASSERT_TRUE(WriteWorkbookFile(path, book));
+        std::vector<DEVICE_INFO> back;
+        ASSERT_TRUE(Import(path, back));
+        ASSERT_EQ(back.size(), c.count);
+        c.check(back);
+    }
+}
+
+TEST_F(SaveToExcelTest, FileThatIsNoWorkbookIsReportedUnreadable)
+{
+    const std::string good = m_dir.Path("good.xlsx");
+    ASSERT_TRUE(Export(good, ThreeDevices()));
+    const std::string goodBytes = ReadText(good);
+    const unsigned char ole2[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    // Overwrites the compressed parts, keeping the archive's directory at the end.
+    ASSERT_GT(goodBytes.size(), 22u);
+    const std::string eocd = goodBytes.substr(goodBytes.size() - 22);
+    ASSERT_EQ(eocd.substr(0, 4), std::string("PK\x05\x06", 4));
+    const size_t cdOffset = static_cast<unsigned char>(eocd[16]) | static_cast<unsigned char>(eocd[17]) << 8 |
+                            static_cast<unsigned char>(eocd[18]) << 16;
+    ASSERT_LT(cdOffset, goodBytes.size());
+    std::string damaged = goodBytes;
+    for (size_t i = 200; i < cdOffset; i += 7)
+        damaged[i] = static_cast<char>(damaged[i] ^ 0x5A);
+
+    const struct {
+        const char* name;
+        std::string bytes;
+    } kCases[] = {
+        {"text file", "Type,Model,IP\nIPC,M,1.2.3.4\n"},
+        {"empty file", ""},
+        {"truncated workbook", goodBytes.substr(0, goodBytes.size() / 2)},
+        {"zip magic then garbage", std::string("PK\x03\x04", 4) + std::string(600, 'x')},
+        {"compound-file magic then garbage", std::string(reinterpret_cast<const char*>(ole2), 8) + std::string(2000, '\x01')},
+        {"damaged parts", damaged},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = m_dir.Path("bad.xls");
+        WriteText(path, c.bytes);
+        CSaveToExcel xl;
+        EXPECT_TRUE(xl.Open(path)) << "a new workbook is held, so an export can still replace the file";
+        EXPECT_EQ(xl.GetOpenState(), CSaveToExcel::Unreadable);
+        std::vector<DEVICE_INFO> out(1);
+        EXPECT_FALSE(xl.ReadDevices(&out));
+        EXPECT_EQ(out.size(), 1u) << "nothing is added";
+        xl.Close();
+    }
+
+    SCOPED_TRACE("missing file");
+    CSaveToExcel xl;
+    EXPECT_TRUE(xl.Open(m_dir.Path("nothing-here.xls")));
+    EXPECT_EQ(xl.GetOpenState(), CSaveToExcel::Created);
+    std::vector<DEVICE_INFO> out;
+    EXPECT_FALSE(xl.ReadDevices(&out));
+    EXPECT_TRUE(out.empty());
+}
+
+TEST_F(SaveToExcelTest, FailedExportLeavesTheUserFileAndNoTemporaryFiles)
+{
+    const std::string path = m_dir.Path("precious.xls");
+    WriteText(path, "the user's own data");
+    CWorkbook book;
+    book.AddSheet("a name longer than thirty-one characters is refused");
+    EXPECT_FALSE(WriteWorkbookFile(path, book));
+    EXPECT_EQ(ReadText(path), "the user's own data");
+
+    CSaveToExcel closed;
+    EXPECT_FALSE(closed.SaveAs(path)) << "no workbook open";
+    EXPECT_FALSE(closed.WriteHeader());
+    EXPECT_EQ(ReadText(path), "the user's own data");
+
+    // A successful export replaces the file whole.
+    ASSERT_TRUE(Export(path, ThreeDevices()));
+    EXPECT_EQ(ReadText(path).substr(0, 2), "PK");
+
+    QDir dir(QString::fromStdString(m_dir.Path()));
+    EXPECT_EQ(dir.entryList({QStringLiteral("*.tmp*")}, QDir::Files).size(), 0);
+}
+
+TEST_F(SaveToExcelTest, ExportOverAnExistingListReplacesItOnlyWhenSaved)
+{
+    const std::string path = m_dir.Path("Device.xls");
+    auto devices = ThreeDevices();
+    ASSERT_TRUE(Export(path, devices));
+    const std::string before = ReadText(path);
+
+    CSaveToExcel xl;
+    ASSERT_TRUE(xl.OpenNew(path));
+    ASSERT_TRUE(xl.WriteHeader());
+    ASSERT_TRUE(xl.WriteDevice(&devices[2]));
+    EXPECT_EQ(ReadText(path), before) << "the old list is untouched until the save";
+    ASSERT_TRUE(xl.SaveAs(path));
+    xl.Close();
+
+    std::vector<DEVICE_INFO> back;
+    ASSERT_TRUE(Import(path, back));
+    ASSERT_EQ(back.size(), 1u) << "the new list replaces the old one, nothing is appended";
+    ExpectSameNineFields(devices[2], back[0]);
+}
+
+TEST_F(SaveToExcelTest, RowsGoToTheSheetSelectedByKey)
+{
+    CWorkbook book;
+    book.AddSheet("Devices")->SetText(1, 1, "x");
+    book.AddSheet("Other")->SetText(1, 1, "header");
+    const std::string path = m_dir.Path("two.xlsx");
+    ASSERT_TRUE(WriteWorkbookFile(path, book));
+
+    CSaveToExcel xl;
+    ASSERT_TRUE(xl.Open(path));
+    EXPECT_FALSE(xl.SelectSheet("never set"));
+    EXPECT_TRUE(xl.SetSheetName("target", "Other"));
+    EXPECT_TRUE(xl.SetSheetName("missing", "No such sheet"));
+    EXPECT_FALSE(xl.SelectSheet("missing"));
+    ASSERT_TRUE(xl.SelectSheet("target"));
+    const auto devices = ThreeDevices();
+    ASSERT_TRUE(xl.WriteDevice(&devices[0]));
+    ASSERT_TRUE(xl.SaveAs(path));
+    xl.Close();
+
+    CWorkbook back;
+    ASSERT_EQ(ReadWorkbookFile(path, back), WorkbookReadResult::Ok);
+    ASSERT_EQ(back.GetSheetCount(), 2);
+    EXPECT_EQ(back.GetSheet(1)->GetCell(2, 3).text, "192.168.1.108");
+    EXPECT_EQ(back.GetSheet(0)->GetCell(2, 3).type, CWorkbookCell::Empty);
+}
+
+TEST(SaveToExcelPath, RootFolderPlusFileNameIsFolded)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } kCases[] = {
+        {"D://Device.xls", "D:/Device.xls"},
+        {"E:/data/list.xls", "E:/data/list.xls"},
+        {"//Device.xls", "/Device.xls"},
+        {"/home/u//Device.xls", "/home/u//Device.xls"},
+        {"list.xls", "list.xls"},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(CSaveToExcel::NormalizePath(c.in), c.out) << c.in;
+}
+
+TEST(SaveToExcelBits, ByteGivesItsBitsLeastSignificantFirst)
+{
+    const struct {
+        unsigned char byte;
+        const char* bits;
+    } kCases[] = {{5, "10100000"}, {0, "00000000"}, {0xFF, "11111111"}, {0x80, "00000001"}, {0x0E, "01110000"}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(ByteToBitString(c.byte), c.bits) << int(c.byte);
+}
+
+TEST(SaveToExcelMeta, ClassNameIsKnownToTheMetaObject)
+{
+    CSaveToExcel xl;
+    EXPECT_STREQ(xl.metaObject()->className(), "CSaveToExcel");
+    EXPECT_EQ(xl.parent(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+// Builds a minimal legacy BIFF8 workbook (an OLE2 compound file holding one
+// "Workbook" stream) with one sheet, for the import tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct XlsCell {
+    int row;  // from 0
+    int col;  // from 0
+    bool isNumber;
+    double number;
+    std::string text;  // Latin-1 only
+};
+
+std::string BuildXls(const std::string& sheetName, const std::vector<XlsCell>& cells);

@@ -1,0 +1,16 @@
+#include "runtime/tests/LoopTestSupport.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    RegisterStandardLoops();
+    int rc = RUN_ALL_TESTS();
+    CorvaneBase::ShutdownMessageLoops();
+    return rc;
+}

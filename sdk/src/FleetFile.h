@@ -1,0 +1,37 @@
+// The fleet: reading it from JSON text (a file or the built-in default) and writing kept
+// changes back atomically. Not thread-safe: the caller holds the stand-in's state lock.
+#pragma once
+
+#include "sdk/src/SimDevice.h"
+
+#include <json/json.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kwsdk {
+
+struct Fleet {
+    std::vector<std::shared_ptr<SimDevice>> devices;
+    std::set<int> busyBroadcastPorts;
+    Json::Value root;  // the document as read; kept changes are written into it
+};
+
+// Parses fleet text; false with "place: message" in *error.
+bool ParseFleet(const std::string& text, Fleet* fleet, std::string* error);
+// Reads a fleet file; false with "<path>: place: message".
+bool LoadFleetFile(const std::string& path, Fleet* fleet, std::string* error);
+// Writes the devices' kept state into fleet.root and the document to path via a temporary
+// file and a rename; false with a message.
+bool SaveFleetFile(const std::string& path, Fleet& fleet, std::string* error);
+
+// Password hashes of accounts.
+std::string HashPassword(const std::string& password);
+bool CheckPassword(const std::string& password, const std::string& hash);
+
+// The built-in fleet's text.
+const char* DefaultFleetText();
+
+}  // namespace kwsdk

@@ -1,0 +1,68 @@
+#include "tests/search/SearchTestSupport.h"
+
+#include "Main/DeviceSdk.h"
+#include "Main/RecordText.h"
+#include "runtime/CVXMessageLoopManager.h"
+#include "runtime/CVXTask.h"
+#include "tests/search/SearchFleet.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+
+DEVICE_INFO_PTR MakeDevice(const std::string& mac, const std::string& ip, const std::string& type,
+                           const std::string& detailType, int ipVersion)
+{
+    auto dev = std::make_shared<DEVICE_INFO>();
+    dev->stSearchInfo.nIPVersion = ipVersion;
+    SetFieldText(dev->stSearchInfo.szMac, mac);
+    SetFieldText(dev->stSearchInfo.szIP, ip);
+    SetFieldText(dev->stSearchInfo.szDeviceType, type);
+    SetFieldText(dev->stSearchInfo.szDetailType, detailType);
+    dev->stSearchInfo.nPort = 37777;
+    return dev;
+}
+
+bool WaitFor(const std::function<bool()>& pred, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!pred()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+bool DrainLoops(int timeoutMs)
+{
+    using namespace CorvaneBase;
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    auto onMain = MakeTask([done] { *done = true; });
+    auto onSdk = MakeTask([onMain] { CVXMessageLoopManager::Instance()->GetLoop(ML_MAIN)->PostMessage(onMain); });
+    CVXMessageLoopManager::Instance()->GetLoop(ML_SDK)->PostMessage(onSdk);
+    onSdk.reset();
+    return WaitFor([done] { return done->load(); }, timeoutMs);
+}
+
+std::string ProgramDir()
+{
+    return KW_TEST_PROGRAM_DIR;
+}
+
+bool StartSdkWithFleet(const Fleet& fleet)
+{
+    static QTemporaryDir dir;
+    if (!dir.isValid())
+        return false;
+    const std::string path = dir.filePath("fleet.json").toStdString();
+    if (!WriteFleetFile(path, fleet))
+        return false;
+    setenv("KWSDK_FLEET", path.c_str(), 1);
+    return CDeviceSdk::Net().Init(nullptr, nullptr) != 0;
+}

@@ -1,0 +1,527 @@
+#include "ui/VXQTMainWindow.h"
+
+#include "ui/VXCustomEvent.h"
+#include "ui/VXFramework.h"
+#include "ui/VXKeyMap.h"
+#include "ui/VXSkinText.h"
+
+#include <QAbstractAnimation>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTimerEvent>
+#include <QUrl>
+
+namespace {
+
+constexpr UINT kWmClose = 16;
+
+QRect WorkAreaOf(const QWidget* pWidget)
+{
+    QScreen* pScreen = pWidget->screen();
+    if (!pScreen)
+        pScreen = QGuiApplication::primaryScreen();
+    return pScreen ? pScreen->availableGeometry() : QRect();
+}
+
+QRect PrimaryWorkArea()
+{
+    QScreen* pScreen = QGuiApplication::primaryScreen();
+    return pScreen ? pScreen->availableGeometry() : QRect();
+}
+
+}  // namespace
+
+CVXQTMainWindow::CVXQTMainWindow(IVXDialogEvent* pSink, QWidget* pParent)
+    : QMainWindow(pParent), CVXDialog(pSink), m_skin(this, CVXWindowSkin::MainWindowKind), m_timers(this)
+{
+    if (m_pSink)
+        m_pSink->SetUIWnd(static_cast<QWidget*>(this));
+    m_normalGeometry = geometry();
+    setAcceptDrops(true);
+    setAttribute(Qt::WA_MouseTracking, true);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    connect(this, &CVXQTMainWindow::sgnClose, this, &QWidget::close, Qt::QueuedConnection);
+    connect(this, &CVXQTMainWindow::sgnMaximized, this, &QWidget::showMaximized, Qt::QueuedConnection);
+    connect(this, &CVXQTMainWindow::sgnMinimized, this, &QWidget::showMinimized, Qt::QueuedConnection);
+    connect(this, &CVXQTMainWindow::sgnNormal, this, &QWidget::showNormal, Qt::QueuedConnection);
+}
+
+CVXQTMainWindow::~CVXQTMainWindow()
+{
+    m_timers.KillAll();
+    if (m_pSink) {
+        // Cleared here too, so no sink keeps the address of a dead window.
+        m_pSink->SetUIWnd(nullptr);
+        m_pSink->Dlg_Destroy();
+    }
+}
+
+int CVXQTMainWindow::CreateDlg(void*)
+{
+    return 1;
+}
+
+int CVXQTMainWindow::DoModalDlg()
+{
+    return -1;
+}
+
+int CVXQTMainWindow::Create(const wchar_t* pszTitle, void* pParent)
+{
+    if (pParent)
+        QWidget::setParent(static_cast<QWidget*>(pParent));
+    SetCaptionText(pszTitle);
+    if (m_pSink)
+        m_pSink->Dlg_OnInit(1);
+    return 1;
+}
+
+void CVXQTMainWindow::ShowWindow(int bShow)
+{
+    setWindowModality(Qt::NonModal);
+    if (bShow)
+        show();
+    else
+        hide();
+}
+
+void CVXQTMainWindow::MoveWindow(RECT* lpRect)
+{
+    if (!lpRect)
+        return;
+    setGeometry(QRect(QPoint(lpRect->left, lpRect->top), QPoint(lpRect->right, lpRect->bottom)));
+    m_rememberedSize = QSize(lpRect->right - lpRect->left + 1, lpRect->bottom - lpRect->top + 1);
+}
+
+void CVXQTMainWindow::MoveWindow(int x, int y, int nWidth, int nHeight)
+{
+    setGeometry(x, y, nWidth, nHeight);
+    m_rememberedSize = QSize(nWidth, nHeight);
+}
+
+void CVXQTMainWindow::MFCOK()
+{
+    OnOK();
+}
+
+void CVXQTMainWindow::MFCCancel()
+{
+    OnCancel();
+}
+
+void CVXQTMainWindow::CenterWindow(void**)
+{
+    const QRect work = WorkAreaOf(this);
+    QRect area = work;
+    if (QWidget* pParent = parentWidget()) {
+        area = pParent->rect();
+        if (windowFlags() & (Qt::Window | Qt::Dialog))
+            area = QRect(pParent->mapToGlobal(area.topLeft()), pParent->mapToGlobal(area.bottomRight()));
+    }
+    m_centerPos = VXCenterPoint(m_rememberedSize, size(), m_skin.SkinSize(), work, area);
+    move(m_centerPos);
+}
+
+void CVXQTMainWindow::SetSkin(DialogStyle* pStyle)
+{
+    if (!pStyle)
+        return;
+    const bool bHasSize = !pStyle->strWindowSize.empty();
+    QSize windowSize;
+    if (bHasSize) {
+        const auto wh = SizeFromText(pStyle->strWindowSize);
+        windowSize = QSize(wh.first, wh.second);
+        m_rememberedSize = windowSize;
+        SetDlgWindowPos(nullptr, 0, 0, wh.first, wh.second, 0x2);
+        CenterWindow(nullptr);
+    }
+    m_skin.Load(*pStyle, bHasSize, windowSize);
+}
+
+void CVXQTMainWindow::Screen2Client(POINT* lpPoint)
+{
+    if (!lpPoint)
+        return;
+    const QPoint p = mapFromGlobal(QPoint(lpPoint->x, lpPoint->y));
+    lpPoint->x = p.x();
+    lpPoint->y = p.y();
+}
+
+void CVXQTMainWindow::Screen2Client(RECT* lpRect)
+{
+    if (!lpRect)
+        return;
+    const QPoint tl = mapFromGlobal(QPoint(lpRect->left, lpRect->top));
+    const QPoint br = mapFromGlobal(QPoint(lpRect->right, lpRect->bottom));
+    *lpRect = RECT{tl.x(), tl.y(), br.x(), br.y()};
+}
+
+void CVXQTMainWindow::GetDlgClientRect(RECT* lpRect)
+{
+    if (lpRect)
+        *lpRect = RECT{0, 0, width() - 1, height() - 1};
+}
+
+void CVXQTMainWindow::GetDlgWindowRect(RECT* lpRect)
+{
+    if (!lpRect)
+        return;
+    const QPoint tl = mapToGlobal(QPoint(0, 0));
+    const QPoint br = mapToGlobal(QPoint(width() - 1, height() - 1));
+    *lpRect = RECT{tl.x(), tl.y(), br.x(), br.y()};
+}
+
+void CVXQTMainWindow::SendDlgMessage(UINT message, UINT, LONG)
+{
+    if (message == kWmClose)
+        OnCancel();
+}
+
+int CVXQTMainWindow::IsDlgZoomed()
+{
+    return m_bMaximized ? 1 : 0;
+}
+
+void CVXQTMainWindow::SetDrawBackGround(int) {}
+
+int CVXQTMainWindow::DlgIsWindow()
+{
+    return isWindow() ? 1 : 0;
+}
+
+int CVXQTMainWindow::SetDlgWindowPos(void*, int x, int y, int cx, int cy, UINT nFlags)
+{
+    if (nFlags & 0x2) {
+        x = geometry().x();
+        y = geometry().y();
+    }
+    if (nFlags & 0x1) {
+        cx = width();
+        cy = height();
+    }
+    setGeometry(x, y, cx, cy);
+    update();
+    return 1;
+}
+
+int CVXQTMainWindow::ModifyDlgStyleEx(ULONG, ULONG, UINT)
+{
+    return 1;
+}
+
+void CVXQTMainWindow::SetWindowTextW(const wchar_t* pszText)
+{
+    SetCaptionText(pszText);
+    setWindowTitle(QStringFromWide(pszText));
+    update();
+}
+
+void CVXQTMainWindow::SetDlgIcon(UINT) {}
+
+void CVXQTMainWindow::SetDlgIcon(const wchar_t* pszPath)
+{
+    const QIcon icon(VXSkinFile(QStringFromWide(pszPath)));
+    setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
+}
+
+int CVXQTMainWindow::IsDlgVisible()
+{
+    return isVisible() ? 1 : 0;
+}
+
+void CVXQTMainWindow::EnableNcLBtnDown(int bEnable)
+{
+    m_bNcLBtnDown = bEnable != 0;
+}
+
+UINT CVXQTMainWindow::SetDlgTimer(UINT nIDEvent, UINT nElapse)
+{
+    return m_timers.Set(nIDEvent, nElapse);
+}
+
+int CVXQTMainWindow::KillDlgTimer(UINT nIDEvent)
+{
+    return m_timers.Kill(nIDEvent);
+}
+
+void CVXQTMainWindow::SetSizeRoundCorner(const wchar_t* pszRadii)
+{
+    const auto radii = SizeFromText(QStringFromWide(pszRadii));
+    m_skin.SetRadii(radii.first, radii.second);
+}
+
+void CVXQTMainWindow::MacShowFullScreen(bool bFull)
+{
+    if (bFull)
+        showFullScreen();
+    else
+        showNormal();
+}
+
+void CVXQTMainWindow::MacShowMinimize(bool bMin)
+{
+    if (bMin)
+        showMinimized();
+    else
+        showNormal();
+}
+
+void CVXQTMainWindow::MacShowMaximize(bool bMax)
+{
+    auto moveTo = [this](const QRect& r) {
+        RECT rc{r.left(), r.top(), r.right(), r.bottom()};
+        MoveWindow(&rc);
+    };
+    if (bMax && !m_bMaximized) {
+        m_normalGeometry = geometry();
+        if (m_pAnimation)
+            m_pAnimation->setCurrentTime(250);
+        else
+            moveTo(PrimaryWorkArea());
+        m_bMaximized = true;
+    } else {
+        if (m_pAnimation)
+            m_pAnimation->setCurrentTime(250);
+        else
+            moveTo(m_normalGeometry);
+        m_bMaximized = false;
+    }
+}
+
+void CVXQTMainWindow::AddMenuMac(const wchar_t* pszText, int nMenuID)
+{
+    QMenu* pMenu = menuBar()->addMenu(QStringFromWide(pszText));
+    m_menus[nMenuID] = pMenu;
+    connect(pMenu, &QMenu::triggered, this, &CVXQTMainWindow::Ontriggered);
+}
+
+void CVXQTMainWindow::AddMenuAction(const wchar_t* pszText, int nActionID, int nMenuID)
+{
+    const auto it = m_menus.find(nMenuID);
+    if (it == m_menus.end() || !it->second)
+        return;
+    QAction* pAction = it->second->addAction(QStringFromWide(pszText));
+    pAction->setData(QVariant(nActionID));
+}
+
+void CVXQTMainWindow::OnAniShowMaxFinished()
+{
+    delete m_pAnimation;
+    m_pAnimation = nullptr;
+    showMaximized();
+}
+
+void CVXQTMainWindow::OnAniShowNorFinished()
+{
+    delete m_pAnimation;
+    m_pAnimation = nullptr;
+    showNormal();
+}
+
+void CVXQTMainWindow::Ontriggered(QAction* pAction)
+{
+    qDebug("fdfsfdfds");
+    if (m_pSink && pAction)
+        m_pSink->OnMacMenu(static_cast<UINT>(pAction->data().toInt()));
+}
+
+void CVXQTMainWindow::OnOK()
+{
+    if (m_pSink)
+        m_pSink->Dlg_OnOK();
+}
+
+void CVXQTMainWindow::OnCancel()
+{
+    if (m_pSink) {
+        m_pSink->SetUIWnd(nullptr);
+        m_pSink->Dlg_OnCancel();
+    }
+    emit sgnClose();
+}
+
+void CVXQTMainWindow::timerEvent(QTimerEvent* pEvent)
+{
+    if (m_pSink)
+        m_pSink->OnDlgTimer(m_timers.SinkID(pEvent->timerId()));
+    QObject::timerEvent(pEvent);
+}
+
+void CVXQTMainWindow::customEvent(QEvent* pEvent)
+{
+    const CVXCustomEvent* pMsg = AsVXCustomEvent(pEvent);
+    if (!pMsg || !m_pSink)
+        return;
+    VXDispatchCustomEvent(m_pSink, *pMsg);
+    if (pMsg->m_nMessage == static_cast<int>(WM_COMMAND) && pMsg->m_nCode == 0) {
+        if (pMsg->m_nID == 1)
+            OnOK();
+        else if (pMsg->m_nID == 2)
+            OnCancel();
+    }
+}
+
+void CVXQTMainWindow::mousePressEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton)
+        m_skin.MousePress(*pEvent, !m_bMaximized);
+    QWidget::mousePressEvent(pEvent);
+}
+
+void CVXQTMainWindow::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->buttons() == Qt::LeftButton)
+        m_skin.MouseMoveWithLeft(*pEvent, !m_bMaximized);
+    if (m_pSink)
+        m_pSink->OnDlgMouseHover();
+}
+
+void CVXQTMainWindow::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() != Qt::LeftButton)
+        return;
+    switch (m_skin.MouseRelease(*pEvent)) {
+    case CVXWindowSkin::CloseAction:
+        emit sgnClose();
+        break;
+    case CVXWindowSkin::MaximizeAction:
+        emit sgnMaximized();
+        break;
+    case CVXWindowSkin::MinimizeAction:
+        emit sgnMinimized();
+        setWindowState(Qt::WindowMinimized);
+        break;
+    case CVXWindowSkin::NormalAction:
+        emit sgnNormal();
+        break;
+    case CVXWindowSkin::NoAction:
+        break;
+    }
+}
+
+void CVXQTMainWindow::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (m_pSink)
+        m_pSink->OnDlgKeyDown(VXModifierCode(pEvent->modifiers()), VXMainWindowKeyCode(pEvent->key()));
+}
+
+void CVXQTMainWindow::keyReleaseEvent(QKeyEvent* pEvent)
+{
+    if (m_pSink)
+        m_pSink->OnDlgKeyUp(VXModifierCode(pEvent->modifiers()), VXMainWindowKeyCode(pEvent->key()));
+}
+
+void CVXQTMainWindow::focusInEvent(QFocusEvent* pEvent)
+{
+    if (m_pSink)
+        m_pSink->OnDlgNcActivate(1);
+    QMainWindow::focusInEvent(pEvent);
+}
+
+void CVXQTMainWindow::focusOutEvent(QFocusEvent* pEvent)
+{
+    if (m_pSink)
+        m_pSink->OnDlgNcActivate(0);
+    QMainWindow::focusOutEvent(pEvent);
+}
+
+void CVXQTMainWindow::enterEvent(QEnterEvent* pEvent)
+{
+    if (m_pSink)
+        m_pSink->OnDlgMouseHover();
+    QMainWindow::enterEvent(pEvent);
+}
+
+void CVXQTMainWindow::leaveEvent(QEvent* pEvent)
+{
+    if (m_pSink)
+        m_pSink->OnDlgMouseLeave();
+    QMainWindow::leaveEvent(pEvent);
+}
+
+void CVXQTMainWindow::paintEvent(QPaintEvent* pEvent)
+{
+    if (m_skin.Composed().isNull()) {
+        QWidget::paintEvent(pEvent);
+        return;
+    }
+    m_skin.Paint();
+    QPainter painter(this);
+    painter.drawPixmap(rect(), m_skin.Composed());
+}
+
+void CVXQTMainWindow::resizeEvent(QResizeEvent* pEvent)
+{
+    QMainWindow::resizeEvent(pEvent);
+    const int W = pEvent->size().width();
+    const int H = pEvent->size().height();
+    if (!m_skin.Resize(W, H, pEvent->oldSize().width()))
+        return;
+    if (QLabel* pCaption = m_skin.CaptionLabel())
+        m_skin.SetCaption(pCaption->text());
+    m_skin.ApplyMask();
+    if (m_pSink) {
+        int cx = W;
+        int cy = H;
+        m_pSink->OnDlgSize(0, cx, cy);
+    }
+}
+
+void CVXQTMainWindow::closeEvent(QCloseEvent* pEvent)
+{
+    qDebug("CVXQTMainWindow::closeEvent!");
+    if (m_pSink && m_pSink->Dlg_Close() == 1)
+        pEvent->ignore();
+    else
+        pEvent->accept();
+}
+
+void CVXQTMainWindow::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    if (pEvent->mimeData() && pEvent->mimeData()->hasUrls())
+        pEvent->acceptProposedAction();
+}
+
+void CVXQTMainWindow::dropEvent(QDropEvent* pEvent)
+{
+    const QMimeData* pData = pEvent->mimeData();
+    if (!pData || pData->urls().isEmpty())
+        return;
+    const QString path = pData->urls().first().toLocalFile();
+    if (path.isEmpty())
+        return;
+    if (m_pSink) {
+        const std::wstring wide = path.toStdWString();
+        m_pSink->OnDlgFileDrop(wide.c_str());
+    }
+    QWidget::dropEvent(pEvent);
+}
+
+void CVXQTMainWindow::showEvent(QShowEvent* pEvent)
+{
+    QMainWindow::showEvent(pEvent);
+    if (m_pSink)
+        m_pSink->OnDlgShowWindow(1, 0);
+}
+
+void CVXQTMainWindow::SetCaptionText(const wchar_t* pszText)
+{
+    m_skin.SetCaption(QStringFromWide(pszText));
+}
