@@ -1,0 +1,15 @@
+// Family test used until the variant library defines its own: a type or model text that
+// contains the family word. Delete this file then; from a static library the weak
+// definition here would be linked in place of the variant's.
+#include "Main/DeviceFamily.h"
+#include "variant/Family.h"
+
+#include <cctype>
+
+__attribute__((weak)) bool IsFamilyDeviceType(const std::string& type)
+{
+    std::string upper = type;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper.find(FamilyWord()) != std::string::npos;
+}
