@@ -1,5 +1,6 @@
-// Family test used until the variant library defines its own (which then wins):
-// a type or model text that contains the family word.
+// Family test used until the variant library defines its own: a type or model text that
+// contains the family word. Delete this file then; from a static library the weak
+// definition here would be linked in place of the variant's.
 #include "Main/DeviceFamily.h"
 #include "variant/Family.h"
 

@@ -51,7 +51,6 @@ CVXDateTimeCtrl* CreateVXDateTimeCtrl(IVXDateTimeCtrlEvent* sink, int format)
 }
 CVXIPAddressCtrl* CreateVXIPAddressCtrl(IVXIPAddressCtrlEvent* sink) { return Build<CVXQTIPAddressCtrl>(sink); }
 
-
 int ShowVXFileDialog(wchar_t* folderRecord, wchar_t* fileBuf, int fileBufLen, int fileMode, int reserved,
                      const wchar_t* mode, int reserved2, UINT flags, const wchar_t* filter, void* parent)
 {
