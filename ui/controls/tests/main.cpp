@@ -12,6 +12,7 @@ QObject* NewListCellTests();
 QObject* NewTreeTests();
 QObject* NewFieldTests();
 QObject* NewValueTests();
+QObject* NewLabelTests();
 
 int main(int argc, char** argv)
 {
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     tests.emplace_back(NewTreeTests());
     tests.emplace_back(NewFieldTests());
     tests.emplace_back(NewValueTests());
+    tests.emplace_back(NewLabelTests());
     int failed = 0;
     for (auto& t : tests)
         failed += QTest::qExec(t.get(), argc, argv) != 0 ? 1 : 0;

@@ -1,0 +1,146 @@
+// Static text fitting and flags, the picture, and the file dialog's buffers and last place.
+#include "TestSupport.h"
+
+#include "ui/controls/CVXQTFileDialog.h"
+#include "ui/controls/CVXQTPictureCtrl.h"
+#include "ui/controls/CVXQTPictureEx.h"
+#include "ui/controls/CVXQTStatic.h"
+#include "ui/controls/ControlSupport.h"
+
+#include <QCoreApplication>
+#include <QMovie>
+#include <QTest>
+
+namespace {
+
+QString g_answer;
+QString g_startSeen;
+bool g_saveSeen = false;
+
+QString FakeChooser(QWidget*, bool, bool save, const QString& start, const QString&)
+{
+    g_startSeen = start;
+    g_saveSeen = save;
+    return g_answer;
+}
+
+} // namespace
+
+class LabelTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void drawTextFlags_data();
+    void drawTextFlags();
+    void staticGrowsToFitItsText();
+    void staticTextReadAndColours();
+    void pictureKeepsImageOnFailedLoad();
+    void animatedPictureWithoutMovie();
+    void fileDialogBuffersAndLastPlace();
+    void cleanupTestCase() { SetVXFileChooser(nullptr); }
+};
+
+void LabelTests::drawTextFlags_data()
+{
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<int>("qt");
+    QTest::newRow("right wins over centre") << 0x03u << int(Qt::AlignRight);
+    QTest::newRow("centre, vertical centre") << 0x05u << int(Qt::AlignHCenter | Qt::AlignVCenter);
+    QTest::newRow("word break") << 0x10u << int(Qt::AlignLeft | Qt::TextWordWrap | Qt::TextDontClip);
+    QTest::newRow("single line wins over word break") << 0x30u << int(Qt::AlignLeft | Qt::TextDontClip | Qt::TextSingleLine);
+}
+
+void LabelTests::drawTextFlags()
+{
+    QFETCH(uint, flags);
+    QFETCH(int, qt);
+    CVXQTStatic label;
+    label.SetTextAlignFlag(flags);
+    QCOMPARE(int(label.GetTextAlignFlag()), qt);
+}
+
+void LabelTests::staticGrowsToFitItsText()
+{
+    RecordingParent parent;
+    auto* label = new CVXQTStatic;
+    label->Create(L"Broadcast searching failed", 0x10000000, RECT{5, 5, 25, 15}, &parent, 1);
+    const int fitted = label->width();
+    QVERIFY(fitted > 20);
+    QCOMPARE(label->x(), 5);
+    label->SetStaticText(L"ok");
+    QCOMPARE(label->width(), fitted);
+
+    label->SetTextAlignFlag(0x10);
+    label->SetStaticText(L"a long text that has to wrap over several lines in a narrow label");
+    QCOMPARE(label->width(), fitted);
+    QVERIFY(label->height() > 10);
+}
+
+void LabelTests::staticTextReadAndColours()
+{
+    CVXQTStatic label;
+    label.SetStaticText(L"Device");
+    wchar_t buf[4];
+    QCOMPARE(label.GetStaticText(buf, 4), 0);
+    QCOMPARE(std::wstring(buf), std::wstring(L"Dev"));
+    label.SetTextSize(0);
+    QCOMPARE(label.styleSheet(), QStringLiteral("QLabel {font-size:0px;}"));
+}
+
+void LabelTests::pictureKeepsImageOnFailedLoad()
+{
+    TestSkin skin;
+    CVXQTPictureCtrl picture(nullptr);
+    picture.SetImage(L"picture.png");
+    QVERIFY(!picture.Image().isNull());
+    picture.SetImage(L"missing.png");
+    QCOMPARE(picture.Image().size(), QSize(16, 16));
+}
+
+void LabelTests::animatedPictureWithoutMovie()
+{
+    RecordingParent parent;
+    auto* busy = new CVXQTPictureEx;
+    busy->Create(L"", 0x10000000, RECT{10, 10, 41, 41}, &parent, 0);
+    QCOMPARE(busy->geometry(), QRect(10, 10, 32, 32));
+    busy->MoveWindow(0, 0, 5, 5);
+    QCOMPARE(busy->geometry(), QRect(10, 10, 32, 32));
+    QCOMPARE(busy->Load(L"none.gif", 1), 1);
+    QCOMPARE(busy->SetAnimation(1), 0);
+}
+
+void LabelTests::fileDialogBuffersAndLastPlace()
+{
+    SetVXFileChooser(&FakeChooser);
+    wchar_t file[16] = {};
+    std::vector<wchar_t> folder(2080, L'#');
+
+    g_answer = QStringLiteral("/tmp/a.xls");
+    QCOMPARE(VXFileDialog(nullptr, file, 16, 1, 0, L"SaveMode", 0, 0, L"*.xls", nullptr), 1);
+    QCOMPARE(std::wstring(file), std::wstring(L"/tmp/a.xls"));
+    QVERIFY(g_saveSeen);
+    QCOMPARE(g_startSeen, QCoreApplication::applicationDirPath());
+
+    g_answer = QStringLiteral("/tmp/a-much-longer-name.bin");
+    QCOMPARE(VXFileDialog(nullptr, file, 16, 1, 0, L"savemode", 0, 0, nullptr, nullptr), 0);
+    QVERIFY(!g_saveSeen);
+    QCOMPARE(g_startSeen, QStringLiteral("/tmp/a.xls"));
+    QCOMPARE(std::wstring(file), std::wstring(L"/tmp/a.xls")); // a path that does not fit is refused
+
+    g_answer = QStringLiteral("/tmp/firmware");
+    QCOMPARE(VXFileDialog(folder.data(), nullptr, 0, 0, 0, nullptr, 0, 0, nullptr, nullptr), 1);
+    QCOMPARE(std::wstring(folder.data() + 1040), std::wstring(L"/tmp/firmware"));
+    QCOMPARE(folder[0], L'#');
+
+    g_answer.clear(); // cancelled
+    QCOMPARE(VXFileDialog(folder.data(), nullptr, 0, 0, 0, nullptr, 0, 0, nullptr, nullptr), 0);
+    g_answer = QStringLiteral("/srv");
+    QCOMPARE(VXFileDialog(nullptr, nullptr, 0, 0, 0, nullptr, 0, 0, nullptr, nullptr), 0);
+    QCOMPARE(VXFileDialog(folder.data(), nullptr, 0, 0, 0, nullptr, 0, 0, nullptr, nullptr), 1);
+    QCOMPARE(g_startSeen, QStringLiteral("/srv"));
+}
+
+QObject* NewLabelTests() { return new LabelTests; }
+
+#include "tst_LabelTests.moc"
