@@ -111,6 +111,8 @@ void CUserSearchSettingEventImp::Dlg_OnInit(int bCreateControls)
         ImageCheckBox skin = SearchCheckSkin(!hasRange);
         box->SetSkin(&skin);
         box->Create("", 0x50000000, rc, parent, id);
+        // The check box does not take its visibility from the style.
+        box->ShowWindow(1);
         box->SetCheck(checked ? 1 : 0);
         return box;
     };

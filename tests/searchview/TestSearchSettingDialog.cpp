@@ -123,6 +123,7 @@ private slots:
     {
         QVERIFY(WaitIdle());
         const std::wstring savedPassword = g_UIConfig.Password;
+        const bool savedRange = g_UIConfig.SearchByIp;
         Dialog()->GetCheckBox(CUserSearchSettingEventImp::IDC_RANGE)->SetCheck(0);
         Dialog()->GetPasswordEdit()->SetWindowTextW(L"Ab12");
         Dialog()->OnBtnOK();
@@ -131,6 +132,7 @@ private slots:
         DeviceList()->StopSearch(0);
         QVERIFY(WaitIdle());
         g_UIConfig.Password = savedPassword;
+        g_UIConfig.SearchByIp = savedRange;
         Dialog()->Dlg_OnCancel();
     }
 
