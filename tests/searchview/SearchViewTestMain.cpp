@@ -36,6 +36,8 @@ const char kFleet[] = R"({
      "version": "4.0.0", "accounts": [{"user": "admin", "password": "admin"}]},
     {"ip": "10.2.0.5", "mac": "3c:ef:8c:30:02:05", "type": "ZEL", "model": "ZEL-5300", "serial": "SN-F05",
      "version": "1.9.9", "accounts": [{"user": "admin", "password": "admin"}]},
+    {"ip": "10.2.0.7", "mac": "00:11:22:33:02:07", "type": "IPC", "model": "ACME-200", "serial": "SN-H07",
+     "accounts": [{"user": "admin", "password": "admin"}]},
     {"ip": "10.2.0.6", "mac": "3c:ef:8c:30:02:06", "type": "ZEL", "model": "ZEL-5400", "serial": "SN-G06",
      "accounts": [{"user": "installer_admin", "password": "Abcdefghij12345"}]}
   ]

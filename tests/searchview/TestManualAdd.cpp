@@ -59,11 +59,13 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("added");
-        QTest::newRow("right") << 5 << "admin" << "admin" << true;
+        QTest::addColumn<QString>("message");
+        QTest::newRow("right") << 5 << "admin" << "admin" << true << "";
         // User name and password of 15 bytes each travel whole.
-        QTest::newRow("right, 15 bytes each") << 6 << "installer_admin" << "Abcdefghij12345" << true;
-        QTest::newRow("wrong password") << 5 << "admin" << "nimda" << false;
-        QTest::newRow("unknown user") << 6 << "admin" << "Abcdefghij12345" << false;
+        QTest::newRow("right, 15 bytes each") << 6 << "installer_admin" << "Abcdefghij12345" << true << "";
+        QTest::newRow("wrong password") << 5 << "admin" << "nimda" << false << "Login Failed";
+        QTest::newRow("unknown user") << 6 << "admin" << "Abcdefghij12345" << false << "Login Failed";
+        QTest::newRow("another maker's device") << 7 << "admin" << "admin" << false << "Device type is not ZEL.";
     }
     void rightAndWrongCredentials()
     {
@@ -71,6 +73,7 @@ private slots:
         QFETCH(QString, user);
         QFETCH(QString, password);
         QFETCH(bool, added);
+        QFETCH(QString, message);
         const std::string ip = "10.2.0." + std::to_string(last);
         Fill(10, 2, 0, static_cast<uchar>(last), user.toStdWString().c_str(), password.toStdWString().c_str(),
              L"37777");
@@ -94,7 +97,7 @@ private slots:
             QCOMPARE(QString::fromStdString(u), user);
             QCOMPARE(QString::fromStdString(p), password);
         } else {
-            QVERIFY(HasBox(L"Login Failed"));
+            QVERIFY(HasBox(message.toStdWString()));
         }
     }
 

@@ -8,6 +8,7 @@
 #include "Main/WebLoginAddress.h"
 #include "persist/UIConfig.h"
 #include "tests/searchview/SearchViewTests.h"
+#include "ui/controls/CVXQTButton.h"
 #include "ui/controls/CVXQTListCtrl.h"
 
 #include <QApplication>
@@ -198,6 +199,77 @@ private slots:
         SearchView()->OnBtnWebLogin();
         QDesktopServices::unsetUrlHandler("http");
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl("http://10.1.0.10:8080")});
+    }
+
+    void rowButtonsActOnTheirOwnRow()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("http", &catcher, "open");
+        // A real click: the list reports the row, then the button's command reaches the view's map.
+        for (const char* ip : {"10.1.0.9", "10.1.0.10"})
+            QtList()->RowButton(RowOfIP(ip), CSearchDevEventImp::IDC_ROW_WEB_LOGIN)->click();
+        QDesktopServices::unsetUrlHandler("http");
+        QCOMPARE(catcher.urls, (QList<QUrl>{QUrl("http://10.1.0.9"), QUrl("http://10.1.0.10:8080")}));
+        QCOMPARE(SearchView()->GetSelectedRow(), RowOfIP("10.1.0.10"));
+    }
+
+    void busyJobsRefuseTheCommands_data()
+    {
+        QTest::addColumn<bool>("manualAdd");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("message");
+        const QString searching = "Searching,please wait...";
+        const QString adding = "Manual add,please wait...";
+        enum { Search, ManualAddButton, Import, Delete, ManualAddSearch };
+        QTest::newRow("search while searching") << false << int(Search) << searching;
+        QTest::newRow("manual add while searching") << false << int(ManualAddButton) << searching;
+        QTest::newRow("import while searching") << false << int(Import) << searching;
+        QTest::newRow("delete while searching") << false << int(Delete) << searching;
+        QTest::newRow("search while adding") << true << int(Search) << adding;
+        QTest::newRow("manual add while adding") << true << int(ManualAddButton) << adding;
+        QTest::newRow("import while adding") << true << int(Import) << adding;
+        QTest::newRow("delete while adding") << true << int(Delete) << adding;
+        QTest::newRow("second manual-add search") << true << int(ManualAddSearch) << adding;
+    }
+    void busyJobsRefuseTheCommands()
+    {
+        QFETCH(bool, manualAdd);
+        QFETCH(int, command);
+        QFETCH(QString, message);
+        bool chooserAsked = false;
+        SearchView()->SetFileChooser([&](bool, std::string&) { return chooserAsked = true; });
+        CheckRows({"10.1.0.9"});
+        if (manualAdd) {
+            SearchView()->ManualAdd("10.1.0.77");
+            QVERIFY(DeviceList()->IsManualAdding());
+        } else {
+            SearchView()->SetSearchParam(2, 40, "10.1.0.1");
+            SearchView()->StartSearch();
+            QVERIFY(WaitFor([] { return DeviceList()->IsSearching(); }));
+        }
+        ClearBoxes();
+        switch (command) {
+        case 0:
+            SearchView()->StartSearch();
+            break;
+        case 1:
+            SearchView()->OnBtnManualAdd();
+            break;
+        case 2:
+            SearchView()->OnBtnImport();
+            break;
+        case 3:
+            SearchView()->OnBtnDelete();
+            break;
+        default:
+            SearchView()->ManualAdd("10.1.0.78");
+            break;
+        }
+        SearchView()->SetFileChooser(nullptr);
+        QCOMPARE(Boxes().size(), size_t(1));
+        QCOMPARE(QString::fromStdWString(Boxes()[0].text), message);
+        QVERIFY(!chooserAsked);
+        QVERIFY(WaitIdle());
     }
 
     void detailsReadTheBuildDateAndLogOut()
