@@ -3,6 +3,7 @@
 #include "Main/CMainFrameChildren.h"
 #include "Main/CMainFrameEventImp.h"
 #include "Main/CSearchDevEventImp.h"
+#include "Main/CSearchSettingEventImp.h"
 #include "Main/CUserSearchSettingEventImp.h"
 #include "persist/UIConfig.h"
 #include "runtime/IPAddress.h"
@@ -150,5 +151,63 @@ private slots:
     }
 };
 SEARCHVIEW_TEST(TestSearchSettingDialog, 4);
+
+// The older dialog without credentials, owned by the search view.
+class TestOlderSearchSettingDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void refusedRangePutsBoxesAndAddressesBack_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("too large") << "10.1.4.0" << "IP Range is too large!";
+        QTest::newRow("end before start") << "10.0.255.255" << "IP Range is not valid!";
+    }
+    void refusedRangePutsBoxesAndAddressesBack()
+    {
+        QFETCH(QString, end);
+        QFETCH(QString, message);
+        QVERIFY(WaitIdle());
+        auto dialog = CSearchSettingEventImp::CreateInstance(SearchView());
+        QVERIFY(dialog->GetDialog());
+        dialog->GetCheckBox(CSearchSettingEventImp::IDC_BROADCAST)->SetCheck(1);
+        dialog->GetCheckBox(CSearchSettingEventImp::IDC_RANGE)->SetCheck(1);
+        dialog->GetAddress(CSearchSettingEventImp::IDC_START_IP)->SetAddress(IPTextToSortKey("10.1.0.1"));
+        dialog->GetAddress(CSearchSettingEventImp::IDC_END_IP)->SetAddress(IPTextToSortKey(end.toStdString()));
+        ClearBoxes();
+        dialog->OnBtnOK();
+        QCOMPARE(Boxes().size(), size_t(1));
+        QCOMPARE(QString::fromStdWString(Boxes()[0].text), message);
+        QCOMPARE(QString::fromStdWString(Boxes()[0].title), QString("Error"));
+        int broadcast = -1;
+        dialog->GetCheckBox(CSearchSettingEventImp::IDC_BROADCAST)->GetCheck(&broadcast);
+        QCOMPARE(broadcast, g_UIConfig.SearchBoadcast ? 1 : 0);
+        ULONG address = 0;
+        dialog->GetAddress(CSearchSettingEventImp::IDC_END_IP)->GetAddress(address);
+        QCOMPARE(address, static_cast<ULONG>(IPTextToSortKey(QString::fromStdWString(g_UIConfig.SearchIpE).toStdString())));
+    }
+
+    void okHandsTheRangeToTheView()
+    {
+        QVERIFY(WaitIdle());
+        auto dialog = CSearchSettingEventImp::CreateInstance(SearchView());
+        dialog->GetCheckBox(CSearchSettingEventImp::IDC_BROADCAST)->SetCheck(0);
+        dialog->GetCheckBox(CSearchSettingEventImp::IDC_RANGE)->SetCheck(1);
+        dialog->GetAddress(CSearchSettingEventImp::IDC_START_IP)->SetAddress(IPTextToSortKey("10.1.0.1"));
+        dialog->GetAddress(CSearchSettingEventImp::IDC_END_IP)->SetAddress(IPTextToSortKey("10.1.0.40"));
+        ClearBoxes();
+        dialog->OnBtnOK();
+        QVERIFY(Boxes().empty());
+        int type = 0, count = 0;
+        std::string start;
+        SearchView()->GetSearchParam(&type, &count, &start);
+        QCOMPARE(type, 2);
+        QCOMPARE(count, 40);
+        QCOMPARE(start, std::string("10.1.0.1"));
+        QVERIFY(WaitIdle());
+        QCOMPARE(ListIPs().size(), size_t(4));
+    }
+};
+SEARCHVIEW_TEST(TestOlderSearchSettingDialog, 5);
 
 #include "TestSearchSettingDialog.moc"
