@@ -151,3 +151,47 @@ TEST(AboutDialog, OnlyWebAddressesAreOpened)
 }
 
 } // namespace
+
+namespace {
+
+// Pixels of the button that are clearly blue, white-ish text on the light background
+// cannot be told from it, so pressing is seen as the blue going away.
+int BluePixels(QWidget* w)
+{
+    const QImage img = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.blue() > 150 && c.red() < 90 && c.green() < 90)
+                ++n;
+        }
+    return n;
+}
+
+TEST(AboutDialog, WebSiteTextTurnsBlueUnderTheMouse)
+{
+    auto about = CAboutDlgEventImp::CreateInstance({});
+    ASSERT_TRUE(about && about->GetDialog());
+    QWidget* dlg = WidgetOf(about->GetDialog());
+    QWidget* site = WidgetOf(about->GetWebSiteButton());
+    ASSERT_TRUE(dlg && site);
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
+    EXPECT_TRUE(site->isVisible());
+    EXPECT_EQ(BluePixels(site), 0);
+    QTest::mouseMove(site, site->rect().center());
+    EXPECT_GT(BluePixels(site), 0);
+    QTest::mousePress(site, Qt::LeftButton, {}, site->rect().center());
+    EXPECT_EQ(BluePixels(site), 0);
+    // Released outside the button: no click, and the text is black again.
+    QTest::mouseMove(dlg, QPoint(5, 60));
+    QTest::mouseRelease(site, Qt::LeftButton, {}, QPoint(-50, -50));
+    EXPECT_EQ(BluePixels(site), 0);
+    // Other buttons leave the address alone.
+    about->BTN_OnMouseMove(CAboutDlgEventImp::IDC_CLOSE, 0, POINT{0, 0});
+    EXPECT_EQ(BluePixels(site), 0);
+    dlg->hide();
+}
+
+} // namespace
