@@ -56,7 +56,7 @@ bool IsFamilyDeviceType(const std::string& type)
 {
     if (FamilyTest())
         return FamilyTest()(type);
-    return Contains(Upper(type), FamilyWord());
+    return IsProgramFamilyType(type);
 }
 
 void SetFamilyDeviceTest(std::function<bool(const std::string&)> test)

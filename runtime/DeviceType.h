@@ -16,8 +16,8 @@ enum {
 };
 
 // The family test: does the type text belong to this program's device family?
-// By default the upper-cased text contains the family word; a build whose
-// family is told by other codes installs its own test at start-up.
+// By default the program's own family test (its variant library); tests may
+// install another.
 bool IsFamilyDeviceType(const std::string& type);
 void SetFamilyDeviceTest(std::function<bool(const std::string&)> test);
 

@@ -8,7 +8,7 @@ PACKAGES=(
   libtinyxml2-dev libjsoncpp-dev libsqlite3-dev libsodium-dev
   libxlsxwriter-dev libminizip-dev libfreexl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth python3-openpyxl
+  xvfb xauth python3-openpyxl fonts-wqy-microhei
 )
 
 missing=()

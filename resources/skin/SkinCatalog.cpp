@@ -35,13 +35,25 @@ QImage PushButton(int w, int h, State state, int glyph = -1, const QString& text
     return image;
 }
 
+// White-on-blue colours of the window buttons, which sit on the title strips.
+StateColours WindowButtonColours(State state)
+{
+    switch (state) {
+    case Hover: return {QColor(255, 255, 255, 64), Qt::transparent, Qt::white};
+    case Pressed: return {QColor(0, 0, 0, 48), Qt::transparent, Qt::white};
+    case Disabled: return {Qt::transparent, Qt::transparent, QColor(255, 255, 255, 110)};
+    case Normal:
+    default: return {Qt::transparent, Qt::transparent, Qt::white};
+    }
+}
+
 // A square icon button; close buttons turn red under the mouse.
-QImage IconButton(int size, State state, Glyph glyph, bool danger = false)
+QImage IconButton(int size, State state, Glyph glyph, bool danger = false, bool onTitle = false)
 {
     QImage image = NewImage(size, size);
     QPainter p;
     BeginPainter(p, image);
-    StateColours c = IconColours(state);
+    StateColours c = onTitle ? WindowButtonColours(state) : IconColours(state);
     if (danger && state == Hover)
         c = {kRed, kRed, Qt::white};
     if (danger && state == Pressed)
@@ -357,20 +369,20 @@ std::vector<SkinImage> SkinCatalog()
 
     // Window and cell icon buttons.
     const QStringList words = {"-normal", "-hover", "-pressed", "-disabled"};
-    AddStates(c, "close", words, {24, 24}, [](State s) { return IconButton(24, s, GlyphClose, true); });
-    AddStates(c, "min", words, {24, 24}, [](State s) { return IconButton(24, s, GlyphMinimise); });
-    AddStates(c, "about", words, {24, 24}, [](State s) { return IconButton(24, s, GlyphInfo); });
+    AddStates(c, "close", words, {24, 24}, [](State s) { return IconButton(24, s, GlyphClose, true, true); });
+    AddStates(c, "min", words, {24, 24}, [](State s) { return IconButton(24, s, GlyphMinimise, false, true); });
+    AddStates(c, "about", words, {24, 24}, [](State s) { return IconButton(24, s, GlyphInfo, false, true); });
     AddStates(c, "list_ip", nhpd, {24, 24}, [](State s) { return IconButton(24, s, GlyphNetwork); });
     AddStates(c, "digital", nhpd, {24, 24}, [](State s) { return IconButton(24, s, GlyphWrench); });
     AddStates(c, "ie", nhpd, {24, 24}, [](State s) { return IconButton(24, s, GlyphGlobe); });
     add("btn_filter_nor.png", {24, 24}, [] { return IconButton(24, Normal, GlyphSearch); });
     add("btn_filter_over.png", {24, 24}, [] { return IconButton(24, Hover, GlyphSearch); });
-    add("btn_settop_normal.png", {24, 24}, [] { return IconButton(24, Normal, GlyphPin); });
-    add("btn_settop_over.png", {24, 24}, [] { return IconButton(24, Pressed, GlyphPin); });
-    add("btn_setHide_normal.png", {24, 24}, [] { return IconButton(24, Normal, GlyphHide); });
-    add("btn_setHide_down.png", {24, 24}, [] { return IconButton(24, Pressed, GlyphHide); });
-    add("btn_clear_normal.png", {24, 24}, [] { return IconButton(24, Normal, GlyphEraser); });
-    add("btn_clear_over.png", {24, 24}, [] { return IconButton(24, Pressed, GlyphEraser); });
+    add("btn_settop_normal.png", {24, 24}, [] { return IconButton(24, Normal, GlyphPin, false, true); });
+    add("btn_settop_over.png", {24, 24}, [] { return IconButton(24, Pressed, GlyphPin, false, true); });
+    add("btn_setHide_normal.png", {24, 24}, [] { return IconButton(24, Normal, GlyphHide, false, true); });
+    add("btn_setHide_down.png", {24, 24}, [] { return IconButton(24, Pressed, GlyphHide, false, true); });
+    add("btn_clear_normal.png", {24, 24}, [] { return IconButton(24, Normal, GlyphEraser, false, true); });
+    add("btn_clear_over.png", {24, 24}, [] { return IconButton(24, Pressed, GlyphEraser, false, true); });
     add("mac_close_nor.png", {14, 14}, [] { return IconButton(14, Normal, GlyphClose); });
 
     // Tool bar buttons.
