@@ -32,7 +32,7 @@ const char kFleet[] = R"({
      "version": "2.2.0", "accounts": [{"user": "admin", "password": "admin"}]},
     {"ip": "10.1.0.11", "mac": "3c:ef:8c:30:00:11", "type": "IPC", "model": "ZEL-IPC2230", "serial": "SN-D11", "accounts": [{"user": "admin", "password": "admin"}]},
     {"ip": "10.1.0.20", "mac": "00:11:22:33:44:20", "type": "IPC", "model": "ACME-100", "serial": "SN-E20", "accounts": [{"user": "admin", "password": "admin"}]},
-    {"ip": "10.1.0.31", "mac": "3c:ef:8c:31:00:31", "type": "QOM", "model": "QOM-NVR8", "serial": "SN-Q31",
+    {"ip": "10.1.0.31", "mac": "3c:ef:8c:31:00:31", "type": "QOM", "model": "VOQ-Q8", "serial": "SN-Q31",
      "version": "4.0.0", "accounts": [{"user": "admin", "password": "admin"}]},
     {"ip": "10.2.0.5", "mac": "3c:ef:8c:30:02:05", "type": "ZEL", "model": "ZEL-5300", "serial": "SN-F05",
      "version": "1.9.9", "accounts": [{"user": "admin", "password": "admin"}]},
