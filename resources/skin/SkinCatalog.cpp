@@ -188,9 +188,12 @@ QImage DialogFrame()
     p.fillRect(147, 27, 1, 143, kFrameLine);
     p.fillRect(0, 139, 148, 1, kFrameLine);
     p.fillRect(0, 169, 148, 1, kFrameLine);
+    // The close button sits on the title band, so each state is cut with the band's colour around it.
     const QColor backs[] = {kTitle, kRed, QColor(176, 60, 60)};
     for (int i = 0; i < 3; ++i) {
         const QRectF r(11 + 30 * i, 41, 23, 14);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(r, kTitle);
         p.setRenderHint(QPainter::Antialiasing, true);
         RoundRect(p, r, 3, backs[i], backs[i]);
         DrawGlyph(p, GlyphClose, QRectF(r.center().x() - 7, r.top(), 14, 14), Qt::white, 1.6);
