@@ -13,7 +13,8 @@ namespace kwsdk {
 
 namespace {
 
-thread_local DWORD t_lastError = KW_NOERROR;
+// Static TLS: the library is loaded at start-up, and no dynamic TLS block is needed.
+__attribute__((tls_model("initial-exec"))) thread_local DWORD t_lastError = KW_NOERROR;
 
 constexpr int kDefaultLoginPort = 37777;
 constexpr int kDefaultWaitMs = 5000;

@@ -21,9 +21,9 @@ DEVICE_NET_INFO_EX ChangeRecord(const std::string& mac, const std::string& newIp
     return r;
 }
 
-class AddressChangeTest : public SdkFixture {};
+class SdkAddressChangeTest : public SdkFixture {};
 
-TEST_F(AddressChangeTest, LoginFreeChangeFindsTheDeviceByMacAndChecksTheCredentials)
+TEST_F(SdkAddressChangeTest, LoginFreeChangeFindsTheDeviceByMacAndChecksTheCredentials)
 {
     Json::Value devices(Json::arrayValue);
     devices.append(Device("10.0.0.2", "00:11:22:33:44:AA"));
@@ -56,7 +56,7 @@ TEST_F(AddressChangeTest, LoginFreeChangeFindsTheDeviceByMacAndChecksTheCredenti
     EXPECT_GT(Login("10.0.0.3"), 0);
 }
 
-TEST_F(AddressChangeTest, TextsWithoutTerminatorAreReadWithinTheirFields)
+TEST_F(SdkAddressChangeTest, TextsWithoutTerminatorAreReadWithinTheirFields)
 {
     Json::Value devices(Json::arrayValue);
     devices.append(Device("10.0.0.2", "00:11:22:33:44:02"));
@@ -69,7 +69,7 @@ TEST_F(AddressChangeTest, TextsWithoutTerminatorAreReadWithinTheirFields)
     EXPECT_EQ(Net().GetLastError(), KW_ERR_BAD_PARAM);
 }
 
-TEST_F(AddressChangeTest, KeptChangesAreWrittenBackAndReadByTheNextStandIn)
+TEST_F(SdkAddressChangeTest, KeptChangesAreWrittenBackAndReadByTheNextStandIn)
 {
     Json::Value devices(Json::arrayValue);
     Json::Value d = Device("10.0.0.2", "00:11:22:33:44:02");

@@ -7,7 +7,7 @@
 namespace kwtest {
 namespace {
 
-class ConfigTest : public SdkFixture {
+class SdkConfigTest : public SdkFixture {
 protected:
     void StartOne(const Json::Value& device)
     {
@@ -59,7 +59,7 @@ protected:
     KW_HANDLE m_login = 0;
 };
 
-TEST_F(ConfigTest, StateQueryGivesTheVersionRecord)
+TEST_F(SdkConfigTest, StateQueryGivesTheVersionRecord)
 {
     Json::Value d = Device("10.0.0.2", "00:11:22:33:44:02");
     d["serial"] = "5J01234567";
@@ -85,7 +85,7 @@ TEST_F(ConfigTest, StateQueryGivesTheVersionRecord)
     EXPECT_EQ(Net().GetLastError(), KW_ERR_UNSUPPORTED);
 }
 
-TEST_F(ConfigTest, FixedRecordsCarryTheNetworkAndSystemValues)
+TEST_F(SdkConfigTest, FixedRecordsCarryTheNetworkAndSystemValues)
 {
     Json::Value d = Device("10.0.0.2", "00:11:22:33:44:02");
     d["dhcp"] = true;
@@ -138,7 +138,7 @@ TEST_F(ConfigTest, FixedRecordsCarryTheNetworkAndSystemValues)
     }
 }
 
-TEST_F(ConfigTest, FixedNtpAndDateSettingsReachTheNamedBlocks)
+TEST_F(SdkConfigTest, FixedNtpAndDateSettingsReachTheNamedBlocks)
 {
     StartOne(Device("10.0.0.2", "00:11:22:33:44:02"));
     KWDEV_NTP_CFG ntp{};
@@ -167,7 +167,7 @@ TEST_F(ConfigTest, FixedNtpAndDateSettingsReachTheNamedBlocks)
 
 // Decode, encode and decode again give the same bytes, and a set of the encoded text gives
 // the same block back: nothing of a record is lost on the way.
-TEST_F(ConfigTest, EveryBlockSurvivesARoundTripUnchanged)
+TEST_F(SdkConfigTest, EveryBlockSurvivesARoundTripUnchanged)
 {
     StartOne(Device("10.0.0.2", "00:11:22:33:44:02"));
     struct Case {
@@ -199,7 +199,7 @@ TEST_F(ConfigTest, EveryBlockSurvivesARoundTripUnchanged)
     }
 }
 
-TEST_F(ConfigTest, ChangingTheNetworkBlockMovesTheDeviceAndKeepsTheRest)
+TEST_F(SdkConfigTest, ChangingTheNetworkBlockMovesTheDeviceAndKeepsTheRest)
 {
     Json::Value d = Device("10.0.0.2", "00:11:22:33:44:02");
     Json::Value& network = d["blocks"]["Network"];
@@ -237,7 +237,7 @@ TEST_F(ConfigTest, ChangingTheNetworkBlockMovesTheDeviceAndKeepsTheRest)
     EXPECT_EQ(Login("10.0.0.2"), 0);
 }
 
-TEST_F(ConfigTest, ABlockWriteKeepsTheDeviceFieldsItDoesNotChange)
+TEST_F(SdkConfigTest, ABlockWriteKeepsTheDeviceFieldsItDoesNotChange)
 {
     Json::Value d = Device("10.0.0.2", "00:11:22:33:44:02");
     d["blocks"]["AutoMaintain"]["AutoShutdownHour"] = 5;
@@ -269,7 +269,7 @@ TEST_F(ConfigTest, ABlockWriteKeepsTheDeviceFieldsItDoesNotChange)
     EXPECT_EQ(localesAgain->bDSTEnable, 1);
 }
 
-TEST_F(ConfigTest, BlockOperationsRefuseWhatDoesNotFit)
+TEST_F(SdkConfigTest, BlockOperationsRefuseWhatDoesNotFit)
 {
     StartOne(Device("10.0.0.2", "00:11:22:33:44:02"));
     std::vector<char> small(64, '\0');
@@ -310,7 +310,7 @@ TEST_F(ConfigTest, BlockOperationsRefuseWhatDoesNotFit)
     EXPECT_EQ(Net().GetLastError(), KW_ERR_RETURN_DATA);
 }
 
-TEST_F(ConfigTest, TheConfigurationLibraryRefusesWhatDoesNotFit)
+TEST_F(SdkConfigTest, TheConfigurationLibraryRefusesWhatDoesNotFit)
 {
     std::vector<char> text(32768, '\0');
     std::strcpy(text.data(), "{\"Enable\":1}");
@@ -336,7 +336,7 @@ TEST_F(ConfigTest, TheConfigurationLibraryRefusesWhatDoesNotFit)
     EXPECT_EQ(network->nInterfaceNum, 32);
 }
 
-TEST_F(ConfigTest, AccountsAreListedWithoutPasswordsAndAPasswordChangeNeedsTheOldOne)
+TEST_F(SdkConfigTest, AccountsAreListedWithoutPasswordsAndAPasswordChangeNeedsTheOldOne)
 {
     Json::Value d = Device("10.0.0.2", "00:11:22:33:44:02");
     Json::Value second(Json::objectValue);
@@ -367,7 +367,7 @@ TEST_F(ConfigTest, AccountsAreListedWithoutPasswordsAndAPasswordChangeNeedsTheOl
     EXPECT_EQ(Net().GetLastError(), KW_ERR_BAD_PARAM);
 }
 
-TEST_F(ConfigTest, DeviceTimeAndWebConfiguration)
+TEST_F(SdkConfigTest, DeviceTimeAndWebConfiguration)
 {
     StartOne(Device("10.0.0.2", "00:11:22:33:44:02"));
     KWDEV_TIME time{2016, 5, 17, 10, 30, 0};

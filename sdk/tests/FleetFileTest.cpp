@@ -5,7 +5,7 @@
 namespace kwtest {
 namespace {
 
-class FleetFileTest : public SdkFixture {
+class SdkFleetFileTest : public SdkFixture {
 protected:
     // Initialises the stand-in on the given file text; returns what it wrote on stderr.
     std::string StartWithText(const std::string& text)
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(FleetFileTest, AFileThatCannotBeUsedGivesOneLineNamingItsPlaceAndNoDevices)
+TEST_F(SdkFleetFileTest, AFileThatCannotBeUsedGivesOneLineNamingItsPlaceAndNoDevices)
 {
     struct Case {
         std::string text;
@@ -63,7 +63,7 @@ TEST_F(FleetFileTest, AFileThatCannotBeUsedGivesOneLineNamingItsPlaceAndNoDevice
     }
 }
 
-TEST_F(FleetFileTest, AMissingFileIsReportedAndLeavesNoDevices)
+TEST_F(SdkFleetFileTest, AMissingFileIsReportedAndLeavesNoDevices)
 {
     setenv("KWSDK_FLEET", TempPath("absent.json").c_str(), 1);
     testing::internal::CaptureStderr();
@@ -73,7 +73,21 @@ TEST_F(FleetFileTest, AMissingFileIsReportedAndLeavesNoDevices)
     EXPECT_EQ(BroadcastCount(), 0u);
 }
 
-TEST_F(FleetFileTest, WithoutAFileTheBuiltInFleetAnswersForBothFamilies)
+TEST_F(SdkFleetFileTest, ASpeedThatIsNotAPositiveNumberIsReportedAndLeavesTheNormalClock)
+{
+    for (const char* speed : {"fast", "-3", "0", "12x"}) {
+        setenv("KWSDK_SPEED", speed, 1);
+        unsetenv("KWSDK_FLEET");
+        testing::internal::CaptureStderr();
+        Net().Init(nullptr, nullptr);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("KWSDK_SPEED"), std::string::npos) << speed;
+        EXPECT_NE(err.find(speed), std::string::npos) << speed;
+        Net().Cleanup();
+    }
+}
+
+TEST_F(SdkFleetFileTest, WithoutAFileTheBuiltInFleetAnswersForBothFamilies)
 {
     unsetenv("KWSDK_FLEET");
     setenv("KWSDK_SPEED", "1000", 1);

@@ -5,9 +5,9 @@
 namespace kwtest {
 namespace {
 
-class LoginTest : public SdkFixture {};
+class SdkLoginTest : public SdkFixture {};
 
-TEST_F(LoginTest, CredentialsAndFaultsGiveTheirErrorAndLastError)
+TEST_F(SdkLoginTest, CredentialsAndFaultsGiveTheirErrorAndLastError)
 {
     Json::Value devices(Json::arrayValue);
     devices.append(Device("10.0.0.2", "00:11:22:33:44:02"));
@@ -58,7 +58,7 @@ TEST_F(LoginTest, CredentialsAndFaultsGiveTheirErrorAndLastError)
     }
 }
 
-TEST_F(LoginTest, HandlesArePositiveAndDistinctAndLogoutClosesThem)
+TEST_F(SdkLoginTest, HandlesArePositiveAndDistinctAndLogoutClosesThem)
 {
     Json::Value devices(Json::arrayValue);
     devices.append(Device("10.0.0.2", "00:11:22:33:44:02"));
@@ -74,7 +74,7 @@ TEST_F(LoginTest, HandlesArePositiveAndDistinctAndLogoutClosesThem)
     EXPECT_TRUE(Net().Logout(b));
 }
 
-TEST_F(LoginTest, PortZeroMeansTheDefaultPortAndAnotherPortFindsNobody)
+TEST_F(SdkLoginTest, PortZeroMeansTheDefaultPortAndAnotherPortFindsNobody)
 {
     Json::Value devices(Json::arrayValue);
     devices.append(Device("10.0.0.2", "00:11:22:33:44:02"));
@@ -85,7 +85,7 @@ TEST_F(LoginTest, PortZeroMeansTheDefaultPortAndAnotherPortFindsNobody)
     EXPECT_EQ(error, KW_LOGIN_NETWORK);
 }
 
-TEST_F(LoginTest, FillsTheDeviceInformationRecord)
+TEST_F(SdkLoginTest, FillsTheDeviceInformationRecord)
 {
     Json::Value devices(Json::arrayValue);
     Json::Value d = Device("10.0.0.2", "00:11:22:33:44:02");
@@ -100,7 +100,7 @@ TEST_F(LoginTest, FillsTheDeviceInformationRecord)
     EXPECT_EQ(info.nChannelCount, 8);
 }
 
-TEST_F(LoginTest, AnUnansweredLoginTakesTheGlobalWait)
+TEST_F(SdkLoginTest, AnUnansweredLoginTakesTheGlobalWait)
 {
     Start(Json::Value(Json::arrayValue));
     KWDEV_NET_PARAM param{};
@@ -112,7 +112,7 @@ TEST_F(LoginTest, AnUnansweredLoginTakesTheGlobalWait)
     EXPECT_GE(std::chrono::steady_clock::now() - start, Real(20000));
 }
 
-TEST_F(LoginTest, OperationsBeforeInitialisationFail)
+TEST_F(SdkLoginTest, OperationsBeforeInitialisationFail)
 {
     Net().Cleanup();
     int error = -1;
@@ -122,7 +122,7 @@ TEST_F(LoginTest, OperationsBeforeInitialisationFail)
     EXPECT_EQ(Net().GetLastError(), KW_ERR_NOT_INIT);
 }
 
-TEST_F(LoginTest, OverlongOrMissingTextsAreRefused)
+TEST_F(SdkLoginTest, OverlongOrMissingTextsAreRefused)
 {
     Json::Value devices(Json::arrayValue);
     devices.append(Device("10.0.0.2", "00:11:22:33:44:02"));

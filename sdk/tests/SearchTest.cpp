@@ -36,9 +36,9 @@ struct SearchLog {
     }
 };
 
-class SearchTest : public SdkFixture {};
+class SdkSearchTest : public SdkFixture {};
 
-TEST_F(SearchTest, BroadcastReportsEveryAnsweringDeviceOnItsOwnThreadUntilStopped)
+TEST_F(SdkSearchTest, BroadcastReportsEveryAnsweringDeviceOnItsOwnThreadUntilStopped)
 {
     Json::Value devices(Json::arrayValue);
     devices.append(Device("10.0.0.2", "00:11:22:33:44:02"));
@@ -91,7 +91,7 @@ TEST_F(SearchTest, BroadcastReportsEveryAnsweringDeviceOnItsOwnThreadUntilStoppe
     EXPECT_EQ(Net().GetLastError(), KW_ERR_INVALID_HANDLE);
 }
 
-TEST_F(SearchTest, ATakenBroadcastPortFailsUntilAFreeAlternatePortIsSet)
+TEST_F(SdkSearchTest, ATakenBroadcastPortFailsUntilAFreeAlternatePortIsSet)
 {
     struct Case {
         std::vector<int> busy;
@@ -128,7 +128,7 @@ TEST_F(SearchTest, ATakenBroadcastPortFailsUntilAFreeAlternatePortIsSet)
     }
 }
 
-TEST_F(SearchTest, AThousandAddressesInFourConcurrentCallsFindEachAnsweringDeviceOnce)
+TEST_F(SdkSearchTest, AThousandAddressesInFourConcurrentCallsFindEachAnsweringDeviceOnce)
 {
     const uint32_t start = (10u << 24) | 1;  // 10.0.0.1
     Json::Value devices(Json::arrayValue);
@@ -194,7 +194,7 @@ TEST_F(SearchTest, AThousandAddressesInFourConcurrentCallsFindEachAnsweringDevic
     EXPECT_EQ(all.size(), expected.size());  // each device once, none twice
 }
 
-TEST_F(SearchTest, AddressListRequestsThatDoNotFitAreRefused)
+TEST_F(SdkSearchTest, AddressListRequestsThatDoNotFitAreRefused)
 {
     Start(Json::Value(Json::arrayValue));
     fKwSearchDevicesCB cb = [](DEVICE_NET_INFO_EX*, void*) {};
@@ -222,7 +222,7 @@ TEST_F(SearchTest, AddressListRequestsThatDoNotFitAreRefused)
     EXPECT_FALSE(Net().SearchDevicesByIPs(nullptr, cb, nullptr, nullptr, 5000));
 }
 
-TEST_F(SearchTest, SlotTextsWithoutTerminatorAreReadWithinTheirWidth)
+TEST_F(SdkSearchTest, SlotTextsWithoutTerminatorAreReadWithinTheirWidth)
 {
     Json::Value devices(Json::arrayValue);
     devices.append(Device("10.0.0.2", "00:11:22:33:44:02"));

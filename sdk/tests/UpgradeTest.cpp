@@ -35,7 +35,7 @@ struct UpgradeLog {
     }
 };
 
-class UpgradeTest : public SdkFixture {
+class SdkUpgradeTest : public SdkFixture {
 protected:
     std::string Firmware(const std::string& name, size_t bytes)
     {
@@ -47,7 +47,7 @@ protected:
     UpgradeLog m_log;
 };
 
-TEST_F(UpgradeTest, ThreeConcurrentUpgradesReportTransferThenDevicePhaseThenTheirEnd)
+TEST_F(SdkUpgradeTest, ThreeConcurrentUpgradesReportTransferThenDevicePhaseThenTheirEnd)
 {
     Json::Value devices(Json::arrayValue);
     for (int i = 2; i <= 4; ++i)
@@ -110,7 +110,7 @@ TEST_F(UpgradeTest, ThreeConcurrentUpgradesReportTransferThenDevicePhaseThenThei
     EXPECT_EQ(ReadFleetFile()["devices"][3]["version"].asString(), "2.420.0000.0.R");
 }
 
-TEST_F(UpgradeTest, StartAndSendAreRefusedWhenTheyCannotRun)
+TEST_F(SdkUpgradeTest, StartAndSendAreRefusedWhenTheyCannotRun)
 {
     Json::Value devices(Json::arrayValue);
     devices.append(Device("10.0.0.2", "00:11:22:33:44:02"));
@@ -137,7 +137,7 @@ TEST_F(UpgradeTest, StartAndSendAreRefusedWhenTheyCannotRun)
     EXPECT_TRUE(Net().StopUpgrade(h));
 }
 
-TEST_F(UpgradeTest, AStoppedUpgradeReportsNothingMore)
+TEST_F(SdkUpgradeTest, AStoppedUpgradeReportsNothingMore)
 {
     Json::Value devices(Json::arrayValue);
     Json::Value d = Device("10.0.0.2", "00:11:22:33:44:02");
@@ -161,7 +161,7 @@ TEST_F(UpgradeTest, AStoppedUpgradeReportsNothingMore)
     EXPECT_EQ(m_log.reports[h].size(), seen);
 }
 
-TEST_F(UpgradeTest, RebootTakesTheDeviceAwayAndBringsItBackUnderTheSameHandle)
+TEST_F(SdkUpgradeTest, RebootTakesTheDeviceAwayAndBringsItBackUnderTheSameHandle)
 {
     Json::Value devices(Json::arrayValue);
     devices.append(Device("10.0.0.2", "00:11:22:33:44:02"));
@@ -208,7 +208,7 @@ TEST_F(UpgradeTest, RebootTakesTheDeviceAwayAndBringsItBackUnderTheSameHandle)
     EXPECT_TRUE(Net().StopSearchDevices(search));
 }
 
-TEST_F(UpgradeTest, CleanUpEndsSearchesUpgradesAndRebootsWithoutFurtherCallbacks)
+TEST_F(SdkUpgradeTest, CleanUpEndsSearchesUpgradesAndRebootsWithoutFurtherCallbacks)
 {
     Json::Value devices(Json::arrayValue);
     Json::Value d = Device("10.0.0.2", "00:11:22:33:44:02");
@@ -252,7 +252,7 @@ TEST_F(UpgradeTest, CleanUpEndsSearchesUpgradesAndRebootsWithoutFurtherCallbacks
     EXPECT_EQ(Net().GetLastError(), KW_ERR_NOT_INIT);
 }
 
-TEST_F(UpgradeTest, RestoreResetsTheNamedBlocksAndReboots)
+TEST_F(SdkUpgradeTest, RestoreResetsTheNamedBlocksAndReboots)
 {
     Json::Value devices(Json::arrayValue);
     Json::Value d = Device("10.0.0.2", "00:11:22:33:44:02");
@@ -277,7 +277,7 @@ TEST_F(UpgradeTest, RestoreResetsTheNamedBlocksAndReboots)
     EXPECT_EQ(m_disconnects.size(), 1u);
 }
 
-TEST_F(UpgradeTest, ADeviceThatDropsOffDuringTheTransferComesBackForItsLogin)
+TEST_F(SdkUpgradeTest, ADeviceThatDropsOffDuringTheTransferComesBackForItsLogin)
 {
     Json::Value devices(Json::arrayValue);
     Json::Value d = Device("10.0.0.2", "00:11:22:33:44:02");
@@ -300,7 +300,7 @@ TEST_F(UpgradeTest, ADeviceThatDropsOffDuringTheTransferComesBackForItsLogin)
     EXPECT_FALSE(m_log.Ended(h));
 }
 
-TEST_F(UpgradeTest, ASilentDeviceReportsItsTransferOnly)
+TEST_F(SdkUpgradeTest, ASilentDeviceReportsItsTransferOnly)
 {
     Json::Value devices(Json::arrayValue);
     Json::Value d = Device("10.0.0.2", "00:11:22:33:44:02");
