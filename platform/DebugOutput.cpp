@@ -5,9 +5,9 @@
 
 namespace {
 
-std::mutex& SinkMutex()
+std::recursive_mutex& SinkMutex()
 {
-    static std::mutex m;
+    static std::recursive_mutex m;
     return m;
 }
 
@@ -23,7 +23,7 @@ void OutputDebugStringA(const char* text)
 {
     if (!text)
         return;
-    std::lock_guard<std::mutex> lock(SinkMutex());
+    std::lock_guard<std::recursive_mutex> lock(SinkMutex());
     if (Sink()) {
         Sink()(text);
     } else {
@@ -34,7 +34,7 @@ void OutputDebugStringA(const char* text)
 
 DebugOutputSink SetDebugOutputSink(DebugOutputSink sink)
 {
-    std::lock_guard<std::mutex> lock(SinkMutex());
+    std::lock_guard<std::recursive_mutex> lock(SinkMutex());
     DebugOutputSink previous = std::move(Sink());
     Sink() = std::move(sink);
     return previous;

@@ -12,6 +12,9 @@ void KernelEvent::Set()
 {
     // Notify under the lock: a waiter may destroy the event as soon as it wakes.
     std::lock_guard<std::mutex> lock(m_mutex);
+    // A signalled manual-reset event has no waiter left to wake.
+    if (m_bSignalled && m_bManualReset)
+        return;
     m_bSignalled = true;
     if (m_bManualReset)
         m_cond.notify_all();

@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <csignal>
+#include <cstdlib>
 #include <pthread.h>
 #include <sys/syscall.h>
 #include <thread>
@@ -30,8 +32,40 @@ struct ThreadRecord {
 // The handle owns one reference; the running thread owns another.
 using RecordPtr = std::shared_ptr<ThreadRecord>;
 
+// Every thread gets its own signal stack, so a fatal signal from a stack
+// overflow can still be handled on it.
+class SignalStack {
+public:
+    SignalStack() : m_pMemory(std::malloc(kSize))
+    {
+        if (!m_pMemory)
+            return;
+        stack_t ss{};
+        ss.ss_sp = m_pMemory;
+        ss.ss_size = kSize;
+        if (sigaltstack(&ss, nullptr) != 0) {
+            std::free(m_pMemory);
+            m_pMemory = nullptr;
+        }
+    }
+    ~SignalStack()
+    {
+        if (!m_pMemory)
+            return;
+        stack_t ss{};
+        ss.ss_flags = SS_DISABLE;
+        sigaltstack(&ss, nullptr);
+        std::free(m_pMemory);
+    }
+
+private:
+    static const size_t kSize = 64 * 1024;
+    void* m_pMemory;
+};
+
 void* ThreadMain(void* arg)
 {
+    SignalStack signalStack;
     RecordPtr* ref = static_cast<RecordPtr*>(arg);
     RecordPtr record = std::move(*ref);
     delete ref;

@@ -6,7 +6,6 @@
 #include "runtime/CVXMessageLoop.h"
 #include "runtime/CVXToolMutex.h"
 
-#include <QObject>
 #include <map>
 #include <memory>
 
@@ -32,7 +31,6 @@ public:
 private:
     std::map<int, std::shared_ptr<CVXMessageLoop>> m_mapLoops;
     VX_SOFT_BASE::CVXToolMutex m_lock;
-    QObject m_obj;
 };
 
 // Stops every registered loop, joins the worker threads and drops the tasks

@@ -61,14 +61,24 @@ std::vector<double> Latency(int loopId, int samples, std::chrono::microseconds g
     return out;
 }
 
+// Producers post to a worker loop (queue and wake, as every post does) while
+// one consumer drains its queue without the 5 ms pause, so the figure is the
+// cost of posting, not of a growing backlog.
 void PostingCost(int threads, int perThread)
 {
-    // A worker loop whose thread is not started: posts only queue and wake.
     std::shared_ptr<CVXMessageLoop> loop = CreateMessageLoop(1);
     std::atomic<int> ready{0};
+    std::atomic<int> finished{0};
     std::vector<std::thread> producers;
     std::vector<double> perPost(threads);
-    Clock::time_point start;
+    std::thread consumer([&] {
+        while (finished < threads)
+            if (!loop->ProcessQueueA())
+                std::this_thread::yield();
+        while (loop->ProcessQueueA()) {
+        }
+    });
+    const Clock::time_point start = Clock::now();
     for (int t = 0; t < threads; ++t) {
         producers.emplace_back([&, t] {
             ++ready;
@@ -81,17 +91,18 @@ void PostingCost(int threads, int perThread)
                 loop->PostMessage(std::move(task));
             }
             perPost[t] = Micros(Clock::now() - t0) * 1000.0 / perThread;
+            ++finished;
         });
     }
-    start = Clock::now();
     for (auto& p : producers)
         p.join();
-    const double total = Micros(Clock::now() - start);
+    const double posting = Micros(Clock::now() - start);
+    consumer.join();
     double mean = 0;
     for (double v : perPost)
         mean += v / threads;
-    std::printf("posting from %d thread(s): %d posts in %8.1f ms  %6.0f ns per post per thread  %5.2f M posts/s\n",
-                threads, threads * perThread, total / 1000.0, mean, threads * perThread / total);
+    std::printf("posting from %d thread(s): %d posts in %7.1f ms  %6.0f ns per post per thread  %5.2f M posts/s\n",
+                threads, threads * perThread, posting / 1000.0, mean, threads * perThread / posting);
 }
 
 } // namespace

@@ -92,6 +92,8 @@ TEST(CrashHandler, ReportsAFatalSignalBesideTheProgramAndExitsWithOne)
     const Case cases[] = {
         {"segv", "signal: 11 (SIGSEGV)", "fault address: 0x10"},
         {"thread", "signal: 11 (SIGSEGV)", "fault address: 0x10"},
+        {"overflow", "signal: 11 (SIGSEGV)", nullptr},
+        {"worker-overflow", "signal: 11 (SIGSEGV)", nullptr},
         {"abort", "signal: 6 (SIGABRT)", nullptr},
         {"fpe", "signal: 8 (SIGFPE)", nullptr},
         {"terminate", "signal: 0 (std::terminate)", nullptr},

@@ -1,4 +1,5 @@
 // A small program that crashes on request, for the crash report tests.
+#include "runtime/CVXThread.h"
 #include "runtime/CrashHandler.h"
 
 #include <csignal>
@@ -18,6 +19,22 @@ volatile uintptr_t g_faultAddress = 16;
 void Fault()
 {
     *reinterpret_cast<volatile int*>(g_faultAddress) = 1;
+}
+
+volatile bool g_bDeeper = true;
+
+int Recurse(int depth)
+{
+    volatile char frame[512];
+    frame[0] = static_cast<char>(depth);
+    if (g_bDeeper)
+        return Recurse(depth + 1) + frame[0];
+    return frame[0];
+}
+
+DWORD RecurseProc(void*)
+{
+    return static_cast<DWORD>(Recurse(0));
 }
 
 int FaultFn(int, int)
@@ -60,6 +77,13 @@ int main(int argc, char** argv)
         throw std::runtime_error("nobody catches this");
     else if (mode == "thread")
         std::thread(Fault).join();
+    else if (mode == "overflow")
+        return Recurse(0);
+    else if (mode == "worker-overflow") {
+        VX_SOFT_BASE::CVXThread worker;
+        worker.Start(0, RecurseProc, nullptr, 0, nullptr);
+        worker.Wait(INFINITE);
+    }
     else if (mode == "second") {
         // The first crash blocks while opening its report (a FIFO nobody
         // reads); the second one, on another thread, meets it.

@@ -1,6 +1,7 @@
 #include "runtime/tests/LoopTestSupport.h"
 
 #include "platform/Threads.h"
+#include "runtime/CVXMessageControl_Qt.h"
 
 #include <QDialog>
 #include <QEventLoop>
@@ -174,6 +175,7 @@ TEST(MessageLoopManager, LooksUpRegisteredLoopsAndGivesNothingForUnknownIds)
     manager->RegisterLoop(second, 13);
     EXPECT_EQ(manager->GetLoop(13), second);
     EXPECT_EQ(CVXMessageLoopManager::Instance(), manager);
+    EXPECT_EQ(CVXMessageControl_Qt::WakeEventType(), 9393);
 }
 
 TEST(MessageLoop, IgnoresAnEmptyTaskAndALoopWithoutControlStaysInert)

@@ -8,7 +8,10 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QUrl>
 #include <QTest>
 #include <QTimer>
 
@@ -118,6 +121,47 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(sink.closes, 2);
         QCOMPARE(sink.cancels, 0);
+    }
+
+    void droppedFilesReportOnlyTheFirstLocalPath()
+    {
+        struct DropSink : CRecordingDialogSink {
+            void OnDlgFileDrop(const wchar_t* pszPath) override { drops.push_back(pszPath); }
+            std::vector<std::wstring> drops;
+        } sink;
+        CVXQTDialog dialog(&sink);
+        QMimeData three;
+        three.setUrls({QUrl::fromLocalFile("/tmp/a.bin"), QUrl::fromLocalFile("/tmp/b.bin"),
+                       QUrl::fromLocalFile("/tmp/c.bin")});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &three, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &three, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &drop);
+        QMimeData remote;
+        remote.setUrls({QUrl("http://192.168.1.10/")});
+        QDragEnterEvent remoteEnter(QPoint(5, 5), Qt::CopyAction, &remote, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &remoteEnter);
+        QVERIFY(remoteEnter.isAccepted());
+        QDropEvent remoteDrop(QPointF(5, 5), Qt::CopyAction, &remote, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &remoteDrop);
+        QCOMPARE(sink.drops, (std::vector<std::wstring>{L"/tmp/a.bin"}));
+    }
+
+    void windowPositionFlagsKeepPositionOrSize()
+    {
+        CVXQTDialog dialog(nullptr);
+        dialog.setGeometry(10, 20, 300, 200);
+        QCOMPARE(dialog.SetDlgWindowPos(nullptr, 99, 99, 400, 250, 0x2), 1);
+        QCOMPARE(dialog.geometry(), QRect(10, 20, 400, 250));
+        dialog.SetDlgWindowPos(nullptr, 30, 40, 1, 1, 0x1);
+        QCOMPARE(dialog.geometry(), QRect(30, 40, 400, 250));
+        RECT client{};
+        dialog.GetDlgClientRect(&client);
+        QVERIFY(client.left == 0 && client.top == 0 && client.right == 399 && client.bottom == 249);
+        RECT inclusive{5, 6, 104, 55};
+        dialog.MoveWindow(&inclusive);
+        QCOMPARE(dialog.geometry(), QRect(5, 6, 100, 50));
     }
 
     void timersAreAddressedBySinkIds()

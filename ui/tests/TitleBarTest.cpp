@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -152,6 +154,72 @@ private slots:
         DialogStyle noSize = TestDialogStyle();
         plain.SetSkin(&noSize);
         QCOMPARE(plain.Skin().SkinSize(), QSize(148, 140));
+    }
+
+    void titleButtonsAskForMaximiseMinimiseAndRestore()
+    {
+        CRecordingDialogSink sink;
+        DialogStyle style = TestDialogStyle();
+        style.strMaxBtnNormal = L"11,41,23,14";
+        style.strMaxBtnRect = L"-56,7,23,14";
+        style.strMinBtnNormal = L"11,41,23,14";
+        style.strMinBtnRect = L"-84,7,23,14";
+        CVXQTDialog dialog(&sink);
+        dialog.SetSkin(&style);
+        dialog.MoveWindow(100, 100, 300, 200);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QSignalSpy maximised(&dialog, &CVXQTDialog::sgnMaximized);
+        QSignalSpy minimised(&dialog, &CVXQTDialog::sgnMinimized);
+        QSignalSpy restored(&dialog, &CVXQTDialog::sgnNormal);
+        const QPoint onMax = dialog.Skin().ButtonRect(CVXWindowSkin::MaxButton).center();
+        const QPoint onMin = dialog.Skin().ButtonRect(CVXWindowSkin::MinButton).center();
+        QTest::mouseClick(&dialog, Qt::LeftButton, Qt::NoModifier, onMax);
+        QCOMPARE(maximised.count(), 1);
+        dialog.setWindowState(Qt::WindowMaximized);
+        QTest::mouseClick(&dialog, Qt::LeftButton, Qt::NoModifier, onMin);
+        QCOMPARE(minimised.count(), 0);
+        QCOMPARE(restored.count(), 1);
+        const QPoint start = dialog.pos();
+        QTest::mousePress(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(150, 10));
+        QVERIFY(!dialog.Skin().IsDragging());  // a maximised window does not drag
+        QTest::mouseRelease(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(150, 10));
+        QCOMPARE(dialog.pos(), start);
+    }
+
+    void dragStaysBelowTheTopOfTheWorkArea()
+    {
+        CRecordingDialogSink sink;
+        SkinnedDialog s(sink);
+        const QRect area = s.dialog.screen()->availableGeometry();
+        QTest::mousePress(&s.dialog, Qt::LeftButton, Qt::NoModifier, QPoint(50, 10));
+        QTest::mouseMove(&s.dialog, QPoint(50, -1000));
+        QCOMPARE(s.dialog.pos().y(), area.top());
+        QTest::mouseRelease(&s.dialog, Qt::LeftButton, Qt::NoModifier, QPoint(50, -1000));
+        QCOMPARE(s.dialog.pos().y(), area.top());
+    }
+
+    void captionAlignments_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("center") << "center" << true;
+        QTest::newRow("right") << "right" << false;
+    }
+    void captionAlignments()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, centred);
+        CRecordingDialogSink sink;
+        DialogStyle style = TestDialogStyle();
+        style.strCaptionAlign = word.toStdWString();
+        CVXQTDialog dialog(&sink);
+        dialog.SetSkin(&style);
+        dialog.MoveWindow(0, 0, 301, 200);
+        dialog.Create(L"Caption", nullptr);
+        QLabel* pLabel = dialog.Skin().CaptionLabel();
+        const int tw = pLabel->width() - 2;
+        QCOMPARE(pLabel->x(), centred ? (301 - 1 - tw) / 2 : 301 - 1 - tw);
     }
 
     void roundCornerMasks()
