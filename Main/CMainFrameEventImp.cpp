@@ -7,6 +7,7 @@
 #include "Main/CMainFrameChildren.h"
 #include "Main/CToolBarEventImp.h"
 #include "Main/CToolBarLeftEventImp.h"
+#include "Main/CUpgradeLinkRules.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXTask.h"
 #include "persist/LanguagePack.h"
@@ -22,6 +23,8 @@ using CorvaneBase::CVXMessageLoopManager;
 
 namespace {
 constexpr int kSdkDrainTimeoutMs = 30000;
+// Off from the final close on: a callback that still comes finds no main frame to use.
+std::atomic<bool> s_bLinkCallbacksOn{true};
 constexpr UINT kKeyF1 = 112;
 constexpr UINT kMsgClose = 16;
 
@@ -388,6 +391,7 @@ int CMainFrameEventImp::Dlg_Close()
     // A close asked for while jobs are still stopping waits for them (or the time-out).
     if (!m_closeProtocol.IsFinished())
         return 1;
+    s_bLinkCallbacksOn = false;
     if (m_bSdkInitialised) {
         m_bSdkInitialised = false;
         m_pMsgReceiver = nullptr;
@@ -434,14 +438,34 @@ void CMainFrameEventImp::PostDeviceListMessage(int kind, const std::wstring& tex
 
 void CMainFrameEventImp::DeviceDisconnectCallback(LONG lLoginID, const char* pchDVRIP, LONG /*nDVRPort*/, void* dwUser)
 {
+    if (!s_bLinkCallbacksOn)
+        return;
     if (auto* self = static_cast<CMainFrameEventImp*>(dwUser))
         self->OnDeviceDisconnect(lLoginID, pchDVRIP);
 }
 
 void CMainFrameEventImp::DeviceReconnectCallback(LONG lLoginID, const char* /*pchDVRIP*/, LONG /*nDVRPort*/, void* dwUser)
 {
+    if (!s_bLinkCallbacksOn)
+        return;
     if (auto* self = static_cast<CMainFrameEventImp*>(dwUser))
         self->OnDeviceReconnect(lLoginID);
+}
+
+std::vector<UpgradeTaskState> CMainFrameEventImp::CopyUpgradeTasks(const std::shared_ptr<CUpgradeUILogic>& logic)
+{
+    std::vector<UpgradeTaskState> tasks;
+    logic->VisitTasks([&tasks](int /*index*/, const CUpgradeTaskInfo& task) {
+        UpgradeTaskState state;
+        state.lLoginID = task.lLoginID;
+        state.bSucceeded = task.bSucceeded;
+        state.nState = task.nState;
+        state.bDevicePhase = task.bDevicePhase;
+        state.nRow = task.nRow;
+        tasks.push_back(state);
+        return true;
+    });
+    return tasks;
 }
 
 void CMainFrameEventImp::OnDeviceDisconnect(LONG lLoginID, const char* pchDVRIP)
@@ -453,22 +477,22 @@ void CMainFrameEventImp::OnDeviceDisconnect(LONG lLoginID, const char* pchDVRIP)
     if (!logic)
         return;
     const std::wstring address = QString::fromUtf8(pchDVRIP ? pchDVRIP : "").toStdWString();
-    logic->VisitTasks([&](int index, const CUpgradeTaskInfo& task) {
-        if (task.lLoginID != lLoginID)
-            return true;
-        // A device that reboots after a successful upgrade is expected to drop.
-        if (task.bSucceeded)
-            return false;
-        if (task.bDevicePhase) {
+    for (const UpgradeLinkAction& action : CUpgradeLinkRules::OnDisconnect(CopyUpgradeTasks(logic), lLoginID)) {
+        switch (action.kind) {
+        case UpgradeLinkAction::MSG_OFFLINE_CHECK_VERSION:
             PostMsgBox(1, L"Device is offline,please check device version.", L"Attention");
-            if (task.nState != 2)
-                PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::DisConnect", "Disconnet",
-                               &CUpgradeEventImp::DisConnect, index);
-        } else {
+            break;
+        case UpgradeLinkAction::MSG_OFFLINE_ADDRESS:
             PostMsgBox(1, std::wstring(Translate(L"Device is offline:")) + address, L"Attention");
+            break;
+        case UpgradeLinkAction::DISCONNECT:
+            PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::DisConnect", "Disconnet",
+                           &CUpgradeEventImp::DisConnect, action.nValue);
+            break;
+        default:
+            break;
         }
-        return true;
-    });
+    }
 }
 
 void CMainFrameEventImp::OnDeviceReconnect(LONG lLoginID)
@@ -479,16 +503,23 @@ void CMainFrameEventImp::OnDeviceReconnect(LONG lLoginID)
     std::shared_ptr<CUpgradeUILogic> logic = upgrade ? upgrade->GetUpgradeUILogic() : nullptr;
     if (!logic)
         return;
-    logic->VisitTasks([&](int /*index*/, const CUpgradeTaskInfo& task) {
-        if (task.lLoginID != lLoginID || task.bDevicePhase)
-            return true;
-        PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::SetBtnState", "Reconnet",
-                       &CUpgradeEventImp::SetBtnState, task.nRow);
-        PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::SetStartState", "Reconnet",
-                       &CUpgradeEventImp::SetStartState, 1);
-        // The upgrade logic belongs to loop 1; the restart is posted there.
-        PostToMainLoop(logic, __LINE__, "&CUpgradeUILogic::StartUpgrade", "Reconnet",
-                       &CUpgradeUILogic::StartUpgrade, static_cast<LONG>(lLoginID), 1);
-        return true;
-    });
+    for (const UpgradeLinkAction& action : CUpgradeLinkRules::OnReconnect(CopyUpgradeTasks(logic), lLoginID)) {
+        switch (action.kind) {
+        case UpgradeLinkAction::SET_BTN_STATE:
+            PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::SetBtnState", "Reconnet",
+                           &CUpgradeEventImp::SetBtnState, action.nValue);
+            break;
+        case UpgradeLinkAction::SET_START_STATE:
+            PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::SetStartState", "Reconnet",
+                           &CUpgradeEventImp::SetStartState, action.nValue);
+            break;
+        case UpgradeLinkAction::START_UPGRADE:
+            // The upgrade logic belongs to loop 1; the restart is posted there.
+            PostToMainLoop(logic, __LINE__, "&CUpgradeUILogic::StartUpgrade", "Reconnet",
+                           &CUpgradeUILogic::StartUpgrade, static_cast<LONG>(action.nValue), 1);
+            break;
+        default:
+            break;
+        }
+    }
 }

@@ -13,7 +13,11 @@ int main(int argc, char** argv)
         CAppStartup startup;
         startup.Start(app);
         startup.CreateMainFrame(&CMainFrameEventImp::CreateInstance);
-        result = QApplication::exec();
+        // Without a main window nothing could ever end the event loop.
+        if (startup.GetMainFrame() && startup.GetMainFrame()->GetMainWindow())
+            result = QApplication::exec();
+        else
+            qWarning("the main window could not be created");
         startup.Shutdown();
     }
     (void)result;

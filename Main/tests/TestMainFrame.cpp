@@ -11,8 +11,22 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
 
 namespace {
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
 bool Shown(CVXView* view)
 {
     return view && view->isShow();
@@ -225,6 +239,79 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(markerSeen, 2000);
         SetMessageBoxHandler(previous);
         QCOMPARE(boxes, 0);
+    }
+
+    void refreshSearchesTheFleetAgain()
+    {
+        if (!ControlsBuilt(*m_frame))
+            QSKIP("no controls in this build");
+        auto bar = m_frame->GetToolBarEventImp();
+        auto deviceList = m_frame->GetDeviceListUILogic();
+        QVERIFY(deviceList);
+        QTRY_VERIFY_WITH_TIMEOUT(!deviceList->IsSearching(), 20000);
+        bar->SetFoundCount(99);
+        bar->Dlg_OnCommand(CToolBarEventImp::ID_BTN_REFRESH);
+        // The small fleet has two devices of the family and one of another maker.
+        auto countText = [&bar] {
+            wchar_t text[64] = {};
+            bar->GetCountStatic()->GetStaticText(text, 64);
+            return QString::fromWCharArray(text);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(countText(), QString("2"), 20000);
+    }
+
+    void minimiseButtonMinimisesTheMainWindow()
+    {
+        auto* window = dynamic_cast<QWidget*>(m_frame->GetMainWindow());
+        QVERIFY(window);
+        m_frame->GetToolBarEventImp()->Dlg_OnCommand(CToolBarEventImp::ID_BTN_MIN);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isMinimized(), 2000);
+        m_frame->GetMainWindow()->MacShowMinimize(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isMinimized(), 2000);
+    }
+
+    void menuRunsTheAboutAndSettingDialogsModally_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::newRow("About") << int(CMainFrameEventImp::ID_MENU_ABOUT);
+        QTest::newRow("Setting") << int(CMainFrameEventImp::ID_MENU_SETTING);
+    }
+    void menuRunsTheAboutAndSettingDialogsModally()
+    {
+        QFETCH(int, action);
+        QWidget* shown = nullptr;
+        // Closes the dialog from inside its modal run.
+        QTimer::singleShot(0, [&shown] {
+            shown = QApplication::activeModalWidget();
+            if (shown)
+                shown->close();
+        });
+        m_frame->Menu_OnAction(action);
+        QVERIFY(shown);
+        QVERIFY(shown != dynamic_cast<QWidget*>(m_frame->GetMainWindow()));
+        QVERIFY(!shown->isVisible());
+    }
+
+    void helpAndF1OpenTheManual()
+    {
+        const QString manualDir = QCoreApplication::applicationDirPath() + "/Manual";
+        QVERIFY(QDir().mkpath(manualDir));
+        // Without a language pack the manual's name is the key itself.
+        const QString manual = manualDir + "/ZELConfig_Operation Manual.pdf";
+        QFile file(manual);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+        file.close();
+
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler("file", &recorder, "open");
+        m_frame->OnDlgKeyDown(0, 112);
+        m_frame->Menu_OnAction(CMainFrameEventImp::ID_MENU_HELP);
+        m_frame->OnDlgKeyDown(0, 113); // F2 opens nothing
+        QDesktopServices::unsetUrlHandler("file");
+        QCOMPARE(recorder.urls.size(), 2);
+        for (const QUrl& url : recorder.urls)
+            QCOMPARE(url, QUrl::fromLocalFile(QFileInfo(manual).canonicalFilePath()));
     }
 
 private:

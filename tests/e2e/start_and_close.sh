@@ -54,7 +54,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 title=$(python3 - "$work/bin/Lang/${name}_Lang_0.xml" <<'PY'
 import sys, xml.etree.ElementTree as ET
 try:
-    for e in ET.parse(sys.argv[1]).getroot():
+    for e in ET.parse(sys.argv[1]).getroot().iter():
         if e.get("name") == "ProductName" and e.get("value"):
             print(e.get("value")); break
     else:
