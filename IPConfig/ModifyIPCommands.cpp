@@ -9,6 +9,8 @@
 #include "ui/VXDialog.h"
 #include "ui/VXListCtrl.h"
 
+#include <QString>
+
 bool OpenModifyIPDialog(CModifyIPUILogic& logic, CModifyIPFileDlg& dialog, bool single, int deviceCount,
                         void* mainWindow, void* viewWindow)
 {
@@ -51,6 +53,22 @@ void StartModifyIPBatch(CModifyIPUILogic& logic, CVXListCtrl* list, const std::v
                         t.spDevice->bBroadcast != 0, t.nRow);
     }
     logic.StartModifyIP();
+}
+
+int FindListRowOfText(const CVXListCtrl* list, int column, const std::string& text)
+{
+    if (!list)
+        return -1;
+    const std::wstring wanted = QString::fromStdString(text).toLower().toStdWString();
+    wchar_t buffer[128];
+    for (int row = 0; row < list->GetItemCount(); ++row) {
+        const int n = list->GetItemText(row, column, buffer, 128);
+        if (n < 0)
+            continue;
+        if (QString::fromWCharArray(buffer, n).toLower().toStdWString() == wanted)
+            return row;
+    }
+    return -1;
 }
 
 std::wstring ModifyIPResultText(unsigned long itemData)

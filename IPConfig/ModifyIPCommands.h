@@ -30,5 +30,9 @@ bool OpenModifyIPDialog(CModifyIPUILogic& logic, CModifyIPFileDlg& dialog, bool 
 void StartModifyIPBatch(CModifyIPUILogic& logic, CVXListCtrl* list, const std::vector<MODIFYIP_TARGET>& targets,
                         std::string startIp, std::string mask, std::string gateway, int sameIp, bool dhcp);
 
+// The first row whose text in column equals text ignoring letter case, or -1: how the view
+// finds the row that shows a device's MAC now.
+int FindListRowOfText(const CVXListCtrl* list, int column, const std::string& text);
+
 // The row's result: "Success" for item data 0, else the SDK error text of the value.
 std::wstring ModifyIPResultText(unsigned long itemData);

@@ -1,6 +1,10 @@
 // The modify-IP dialog's checks, and the dialog itself driven through its real controls.
 #include "IPConfig/CModifyIPFileDlg.h"
+#include "IPConfig/CModifyIPUILogic.h"
 #include "IPConfig/ModifyIPChecks.h"
+#include "IPConfig/ModifyIPCommands.h"
+#include "ui/VXFactory.h"
+#include "ui/VXListCtrl.h"
 #include "IPConfig/tests/IPTestSupport.h"
 #include "runtime/MessageBox.h"
 #include "ui/VXButton.h"
@@ -10,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -79,6 +84,7 @@ namespace {
 struct Box {
     std::wstring text;
     std::wstring title;
+    void* parent;
 };
 
 // The dialog over a recording view, shown without a modal loop; message boxes recorded.
@@ -89,8 +95,8 @@ protected:
         view = std::make_shared<CFakeModifyIPView>();
         dialog = CModifyIPFileDlg::CreateInstance(view);
         ASSERT_NE(dialog->GetDialog(), nullptr);
-        previous = SetMessageBoxHandler([this](const wchar_t* text, const wchar_t* title, void*, int, char*) {
-            boxes.push_back(Box{text ? text : L"", title ? title : L""});
+        previous = SetMessageBoxHandler([this](const wchar_t* text, const wchar_t* title, void* parent, int, char*) {
+            boxes.push_back(Box{text ? text : L"", title ? title : L"", parent});
             return 1;
         });
         dialog->SetDeviceCount(10);
@@ -250,4 +256,83 @@ TEST_F(DialogFixture, EnterRunsTheChecks)
     QTest::keyClick(Window(), Qt::Key_Return);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, L"The IP address, the gateway or the mask is not match!");
+}
+
+TEST(ModifyIPCommands, FindsTheRowThatShowsAMacInAnyLetterCase)
+{
+    QWidget parent;
+    std::unique_ptr<CVXListCtrl> list(CreateVXListCtrl(nullptr));
+    ASSERT_NE(list, nullptr);
+    list->Create(0x10000000, RECT{0, 0, 400, 200}, &parent, 1, false);
+    list->InsertColumn(0, L"IP", 0, 100, 0);
+    list->InsertColumn(1, L"MAC", 0, 100, 1);
+    const wchar_t* macs[] = {L"02:40:00:00:00:01", L"02:40:00:00:00:0A", L"02:40:00:00:00:0b"};
+    for (int i = 0; i < 3; ++i) {
+        list->InsertItem(i, L"10.40.0.1");
+        list->SetItemText(i, 1, macs[i]);
+    }
+    EXPECT_EQ(FindListRowOfText(list.get(), 1, "02:40:00:00:00:0a"), 1);
+    EXPECT_EQ(FindListRowOfText(list.get(), 1, "02:40:00:00:00:0B"), 2);
+    EXPECT_EQ(FindListRowOfText(list.get(), 1, "02:40:00:00:00:0"), -1);
+    EXPECT_EQ(FindListRowOfText(list.get(), 5, "02:40:00:00:00:01"), -1);
+    EXPECT_EQ(FindListRowOfText(nullptr, 1, "02:40:00:00:00:01"), -1);
+}
+
+TEST(ModifyIPCommands, ResultTextOfARow)
+{
+    EXPECT_EQ(ModifyIPResultText(0), L"Success");
+    EXPECT_NE(ModifyIPResultText(0x80000000u + 1), L"Success");
+    EXPECT_FALSE(ModifyIPResultText(0x80000000u + 1).empty());
+}
+
+TEST_F(DialogFixture, OpeningRefusesWhileABatchRunsOrWithoutCheckedRows)
+{
+    dialog->GetDialog()->ShowWindow(0);
+    int mainWindow = 0, viewWindow = 0;
+    BatchFixture running(FamilyDevices(1, "10.40.0.10"));
+    ASSERT_TRUE(running.started);
+    auto idle = CModifyIPUILogic::CreateInstance(view);
+
+    struct Case {
+        const char* name;
+        bool busy;
+        bool single;
+        int count;
+        const wchar_t* message;  // null: the dialog is shown
+        void* parent;
+    };
+    const Case cases[] = {
+        {"batch while modifying", true, false, 3, L"Modifying,please wait...", &mainWindow},
+        {"row while modifying", true, true, 1, L"Modifying,please wait...", &mainWindow},
+        {"batch without checked rows", false, false, 0, L"Please select one device to modify ip at least.",
+         &viewWindow},
+        {"batch of four", false, false, 4, nullptr, nullptr},
+        {"one row", false, true, 1, nullptr, nullptr},
+    };
+    running.Start("10.40.4.9", "255.255.0.0", "10.40.0.1", 0, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        bool shown = false;
+        // A modal run ends when the dialog is cancelled from the event loop.
+        if (!c.message)
+            QTimer::singleShot(0, [&] {
+                shown = Window()->isVisible();
+                dialog->GetDialog()->MFCCancel();
+            });
+        CModifyIPUILogic& logic = c.busy ? *running.logic : *idle;
+        const bool opened = OpenModifyIPDialog(logic, *dialog, c.single, c.count, &mainWindow, &viewWindow);
+        EXPECT_EQ(opened, c.message == nullptr);
+        if (c.message) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, c.message);
+            EXPECT_EQ(boxes[0].parent, c.parent);
+        } else {
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_TRUE(shown);
+            EXPECT_EQ(dialog->GetDeviceCount(), c.count);
+            EXPECT_EQ(AsWidget(dialog->GetSameIPBox())->isVisibleTo(Window()), !c.single);
+        }
+    }
+    EXPECT_TRUE(running.WaitDone());
 }
