@@ -2,11 +2,14 @@
 #pragma once
 
 #include "Main/CAboutDlgEventImp.h"
+#include "Main/CDetialsDlgEventImp.h"
 #include "Main/CDetialsResDlgEventImp.h"
 #include "Main/CDeviceListUILogic.h"
+#include "Main/CLoginDevEventImp.h"
 #include "Main/CMessageNotifier.h"
+#include "Main/CSearchDevEventImp.h"
 #include "Main/CUserConfigSettingEventImp.h"
-#include "Main/PlaceholderDialogs.h"
-#include "Main/PlaceholderSearchDevEventImp.h"
+#include "Main/CUserSearchSettingEventImp.h"
+#include "Main/PlaceholderModifyIPUILogic.h"
 #include "Main/PlaceholderSysConfigEventImp.h"
 #include "Main/PlaceholderUpgradeEventImp.h"

@@ -15,6 +15,7 @@ public:
 
     void SetRefreshTimer(bool bOn) { m_bRefreshTimer = bOn; }
     bool IsRefreshTimerOn() const { return m_bRefreshTimer; }
+    bool IsConfiguring() const { return false; }
 
     // ISysConfigDevListView: the empty view keeps nothing.
     void ResetList() override {}

@@ -29,6 +29,8 @@ public:
     // Nothing runs: the stop result (job 1) is posted to loop 1 at once.
     void Stop();
     void StartUpgrade(LONG /*lLoginID*/, int /*bResume*/) {}
+    // Nothing is queued.
+    void ClearVecTask() {}
     // Calls visit(index, task) for each task in list order under the task-list lock,
     // until visit returns false.
     void VisitTasks(const std::function<bool(int, const CUpgradeTaskInfo&)>& visit);
@@ -49,6 +51,7 @@ public:
 
     std::shared_ptr<CUpgradeUILogic> GetUpgradeUILogic() const { return m_spUILogic; }
     bool IsTransferRunning() const { return false; }
+    bool IsUpgrading() const { return false; }
     void DisConnect(int /*nTaskIndex*/) {}
     void SetBtnState(int /*nRow*/) {}
     void SetStartState(int /*bOn*/) {}

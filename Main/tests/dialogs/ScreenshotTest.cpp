@@ -1,5 +1,6 @@
 // Grabs every dialog as a PNG for a look by eye. Run by hand:
 //   KW_DIALOG_SHOTS=/tmp/shots dialogs_tests --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'
+// KW_DIALOG_SHOTS_LANG=1 takes the Simplified Chinese pack.
 #include "Main/CAboutDlgEventImp.h"
 #include "Main/CDetialsDlgEventImp.h"
 #include "Main/CDetialsResDlgEventImp.h"
@@ -49,7 +50,7 @@ void GrabMessageBox(const wchar_t* text, int type, const QString& name)
 
 TEST(Dialogs, DISABLED_Screenshots)
 {
-    g_nLanguage = 0;
+    g_nLanguage = qEnvironmentVariableIntValue("KW_DIALOG_SHOTS_LANG");
     SetLanguagePackDir(QStringLiteral(KW_BIN_DIR).toStdWString());
     GrabMessageBox(L"Parameter out of rang.", 0, QStringLiteral("msgbox_ok"));
     GrabMessageBox(L"Program is sending file, Are you sure to close software ?", 1, QStringLiteral("msgbox_okcancel"));

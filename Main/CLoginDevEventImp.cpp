@@ -1,0 +1,352 @@
+#include "Main/CLoginDevEventImp.h"
+
+#include "Main/CDeviceListUILogic.h"
+#include "Main/CLoginDevLogic.h"
+#include "Main/CMainFrameChildren.h"
+#include "Main/CMainFrameEventImp.h"
+#include "Main/DeviceFamily.h"
+#include "Main/FillMsgDlgStyle.h"
+#include "Main/RecordText.h"
+#include "persist/LanguagePack.h"
+#include "runtime/IPAddress.h"
+#include "runtime/MessageBox.h"
+#include "runtime/TextHelpers.h"
+#include "ui/VXControls.h"
+#include "variant/Family.h"
+
+#include <QString>
+
+#include <cstring>
+
+namespace {
+constexpr UINT kAlignLabel = 36;
+
+// At most 15 bytes of the UTF-8 form of text, cut at a character boundary.
+std::string CutUtf8(const QString& text)
+{
+    std::string utf8 = text.toUtf8().toStdString();
+    if (utf8.size() <= 15)
+        return utf8;
+    size_t n = 15;
+    while (n > 0 && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80)
+        --n;
+    return utf8.substr(0, n);
+}
+} // namespace
+
+VX_BEGIN_MSGMAP(CLoginDevEventImp)
+    VX_ON_COMMAND(IDC_CLOSE, OnBtnClose)
+    VX_ON_COMMAND(IDC_OK, OnBtnOK)
+VX_END_MSGMAP()
+
+std::shared_ptr<CLoginDevEventImp> CLoginDevEventImp::CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame)
+{
+    auto dialog = std::make_shared<CLoginDevEventImp>(std::move(mainFrame));
+    dialog->Create();
+    return dialog;
+}
+
+CLoginDevEventImp::CLoginDevEventImp(std::weak_ptr<CMainFrameEventImp> mainFrame)
+    : m_wpMainFrame(std::move(mainFrame))
+{
+}
+
+CLoginDevEventImp::~CLoginDevEventImp() = default;
+
+int CLoginDevEventImp::Create()
+{
+    m_spLogic = std::make_shared<CLoginDevLogic>(std::weak_ptr<ILoginDevResultSink>(shared_from_this()));
+    auto mainFrame = m_wpMainFrame.lock();
+    if (!mainFrame || !mainFrame->GetMainWindow())
+        return 0;
+    DialogStyle style;
+    FillMsgDlgStyle(&style, MSGDLG_TITLE_30);
+    m_dialog.Reset(CreateVXDialog(this, mainFrame->GetMainWindow()->GetUIWnd(), 0));
+    CVXDialog* dialog = m_dialog.Get();
+    if (!dialog)
+        return 0;
+    dialog->SetSkin(&style);
+    dialog->MoveWindow(0, 0, 520, 320);
+    dialog->Create(L"Manual Add", nullptr);
+    dialog->SetWindowTextW(Translate(L"Manual Add"));
+    dialog->CenterWindow(nullptr);
+    dialog->SetDrawBackGround(1);
+    dialog->ShowWindow(0);
+    return 0;
+}
+
+void CLoginDevEventImp::Dlg_OnInit(int bCreateControls)
+{
+    if (!bCreateControls || !m_dialog)
+        return;
+    void* parent = GetUIWnd();
+    RECT client = {0, 0, 0, 0};
+    m_dialog->GetDlgClientRect(&client);
+    const LONG w = client.right;
+
+    m_pClose = CreateVXButton(nullptr);
+    if (m_pClose) {
+        ImageButtonStyle skin;
+        skin.strNormal = L"close-normal.png";
+        skin.strHover = L"close-hover.png";
+        skin.strPressed = L"close-pressed.png";
+        skin.strDisabled = L"close-disabled.png";
+        m_pClose->SetSkin(&skin);
+        m_pClose->Create(L"", 0x10000000, RECT{w - 25, 2, w - 1, 26}, parent, IDC_CLOSE);
+        m_pClose->SetToolTipText(Translate(L"Close"));
+    }
+    auto label = [&](const wchar_t* text, LONG top) {
+        CVXStatic* s = CreateVXStatic(nullptr);
+        if (s) {
+            s->Create(Translate(text), 0x50000000, RECT{100, top, 180, top + 30}, parent, static_cast<UINT>(-1));
+            s->SetTextAlignFlag(kAlignLabel);
+        }
+        return s;
+    };
+    auto edit = [&](UINT id, LONG top, bool password) {
+        CVXEditCtrl* e = CreateVXEditCtrl(this);
+        if (e)
+            e->Create(0x10000000, RECT{190, top, 390, top + 25}, parent, id, password);
+        return e;
+    };
+    m_pAddressLabel = label(L"IP Address", 80);
+    m_pAddress = CreateVXIPAddressCtrl(nullptr);
+    if (m_pAddress)
+        m_pAddress->Create(0x10000000, RECT{190, 82, 390, 107}, parent, 0);
+    m_pUserLabel = label(L"Username", 120);
+    m_pUser = edit(IDC_USER, 122, false);
+    m_pPasswordLabel = label(L"Password", 160);
+    m_pPassword = edit(IDC_PASSWORD, 162, true);
+    m_pPortLabel = label(L"Port", 200);
+    m_pPort = edit(IDC_PORT, 202, false);
+    m_pOK = CreateVXButton(nullptr);
+    if (m_pOK) {
+        ImageButtonStyle skin;
+        skin.strNormal = L"btn_nor.png";
+        skin.strHover = L"btn_over.png";
+        skin.strPressed = L"btn_down.png";
+        skin.strDisabled = L"btn-dis.png";
+        m_pOK->SetSkin(&skin);
+        m_pOK->Create(Translate(L"OK"), 0x50000000, RECT{370, 267, 450, 297}, parent, IDC_OK);
+    }
+}
+
+void CLoginDevEventImp::EDIT_OnTextChange(UINT nID, wchar_t* pszText)
+{
+    const QString text = QString::fromWCharArray(pszText ? pszText : L"");
+    CVXEditCtrl* field = nID == IDC_PORT ? m_pPort : nID == IDC_USER ? m_pUser : nID == IDC_PASSWORD ? m_pPassword
+                                                                                                      : nullptr;
+    if (!field)
+        return;
+    std::wstring normal;
+    if (nID == IDC_PORT) {
+        const std::wstring wide = text.toStdWString();
+        int value = 0;
+        wchar_t digits[64] = {};
+        if (wide.empty())
+            normal.clear();
+        else if (wide.size() > 5)
+            normal = L"65535";
+        else if (!ParseDecimalW(wide.c_str(), &value, 9))
+            normal = L"0";
+        else if (value >= 65536)
+            normal = L"65535";
+        else {
+            FormatIntToText(value, digits);
+            normal = digits;
+        }
+    } else {
+        normal = QString::fromUtf8(CutUtf8(text).c_str()).toStdWString();
+    }
+    // Setting the text reports a change again, which then finds it normal.
+    if (normal != text.toStdWString())
+        field->SetWindowTextW(normal.c_str());
+}
+
+void CLoginDevEventImp::ShowBox(const std::wstring& text, const std::wstring& title) const
+{
+    const std::wstring t = Translate(text.c_str());
+    const std::wstring c = Translate(title.c_str());
+    ShowMessageBox(t.c_str(), c.c_str(), GetUIWnd(), 0, nullptr);
+}
+
+void CLoginDevEventImp::OnBtnClose()
+{
+    if (m_dialog)
+        m_dialog->MFCCancel();
+}
+
+bool CLoginDevEventImp::IsLoggingIn() const
+{
+    return m_spLogic && m_spLogic->IsLoggingIn();
+}
+
+void CLoginDevEventImp::GetUserPassword(std::string& user, std::string& password) const
+{
+    user = m_strUser;
+    password = m_strPassword;
+}
+
+void CLoginDevEventImp::OnBtnOK()
+{
+    if (!m_pAddress || !m_spLogic)
+        return;
+    uchar b[4] = {0, 0, 0, 0};
+    if (m_pAddress->GetAddress(b[0], b[1], b[2], b[3]) >= 1) {
+        ShowBox(L"Invalid IP address.", L"Error");
+        return;
+    }
+    const std::string address = QString("%1.%2.%3.%4").arg(b[0]).arg(b[1]).arg(b[2]).arg(b[3]).toStdString();
+    auto mainFrame = m_wpMainFrame.lock();
+    auto deviceList = mainFrame ? mainFrame->GetDeviceListUILogic() : nullptr;
+    if (deviceList) {
+        const DEVICE_LIST devices = *deviceList->GetDeviceList();
+        for (const DEVICE_INFO_PTR& dev : devices)
+            if (FieldText(dev->stSearchInfo.szIP) == address) {
+                ShowBox(L"IP address has existed.", L"Error");
+                return;
+            }
+    }
+    // A second attempt would mix its values with the running one.
+    if (m_spLogic->IsLoggingIn()) {
+        ShowBox(L"Manual add,please wait...", L"Attention");
+        return;
+    }
+    wchar_t buffer[17] = {};
+    m_pUser ? m_pUser->GetWindowTextW(buffer, 16) : 0;
+    const std::string user = CutUtf8(QString::fromWCharArray(buffer));
+    std::memset(buffer, 0, sizeof buffer);
+    m_pPassword ? m_pPassword->GetWindowTextW(buffer, 16) : 0;
+    const std::string password = CutUtf8(QString::fromWCharArray(buffer));
+    std::memset(buffer, 0, sizeof buffer);
+    m_pPort ? m_pPort->GetWindowTextW(buffer, 16) : 0;
+    int port = 0;
+    ParseDecimalW(buffer, &port, 9);
+    if (port < 0 || port > 65535)
+        port = 0;
+    if (!m_spLogic->StartLoginDev(address, port, user, password))
+        return;
+    m_strUser = user;
+    m_strPassword = password;
+    m_strAddress = address;
+    if (m_dialog)
+        m_dialog->MFCOK();
+}
+
+void CLoginDevEventImp::Task_LoginDev_Ret(int loginId, int /*error*/)
+{
+    if (loginId <= 0) {
+        ShowBox(L"Login Failed", L"Login Failed");
+        return;
+    }
+    m_nLoginId = loginId;
+    m_bNetArrived = m_bSysArrived = m_bVerArrived = 0;
+    if (m_spLogic)
+        m_spLogic->PostReadsAndLogout(loginId);
+}
+
+void CLoginDevEventImp::Task_QueryNetInfo_Ret(std::shared_ptr<KWDEV_NET_CFG_EX> record, int result,
+                                              int interfaceIndex)
+{
+    m_spNetInfo = std::move(record);
+    m_nNetResult = result;
+    m_nInterfaceIndex = interfaceIndex;
+    m_bNetArrived = 1;
+    CollectResult();
+}
+
+void CLoginDevEventImp::Task_QueryVesInfo_Ret(std::shared_ptr<KWDEV_VERSION_INFO> record, int result)
+{
+    m_spVerInfo = std::move(record);
+    m_nVerResult = result;
+    m_bVerArrived = 1;
+    CollectResult();
+}
+
+void CLoginDevEventImp::Task_QuerySysInfo_Ret(std::shared_ptr<KWDEV_SYSTEM_ATTR_CFG> record, int result)
+{
+    m_spSysInfo = std::move(record);
+    m_nSysResult = result;
+    m_bSysArrived = 1;
+    CollectResult();
+}
+
+void CLoginDevEventImp::CollectResult()
+{
+    if (m_bNetArrived && m_bVerArrived && m_bSysArrived) {
+        m_bNetArrived = m_bVerArrived = m_bSysArrived = 0;
+        FinishManualAdd(m_nInterfaceIndex);
+    }
+}
+
+void CLoginDevEventImp::HandToSearch() const
+{
+    auto mainFrame = m_wpMainFrame.lock();
+    if (auto search = mainFrame ? mainFrame->GetSearchDevEventImp() : nullptr)
+        search->ManualAdd(m_strAddress);
+}
+
+void CLoginDevEventImp::FinishManualAdd(int interfaceIndex)
+{
+    auto dev = std::make_shared<DEVICE_INFO>();
+    if (!m_nNetResult || !m_nVerResult || !m_nSysResult || !m_spNetInfo || !m_spVerInfo || !m_spSysInfo ||
+        interfaceIndex < 0 || interfaceIndex >= KW_NET_CFG_EX_ETHERNETS) {
+        HandToSearch();
+        return;
+    }
+    const KWDEV_NET_CFG_EX& net = *m_spNetInfo;
+    const KWDEV_VERSION_INFO& ver = *m_spVerInfo;
+    const KWDEV_SYSTEM_ATTR_CFG& sys = *m_spSysInfo;
+    const KWDEV_ETHERNET_EX& eth = net.stEtherNet[interfaceIndex];
+
+    const std::string reported = FieldText(ver.szDevType);
+    std::string upper = reported;
+    ToUpperAscii(upper);
+    std::string type;
+    if (IsFamilyDeviceType(upper)) {
+        type = FamilyWord();
+    } else if (upper.empty()) {
+        HandToSearch();
+        return;
+    } else {
+        type = upper.substr(0, upper.find('-'));
+    }
+
+    DEVICE_NET_INFO_EX& r = dev->stSearchInfo;
+    r.nIPVersion = 4;
+    SetFieldText(r.szIP, FieldText(eth.sDevIPAddr));
+    r.nPort = net.wTcpPort;
+    SetFieldText(r.szSubmask, FieldText(eth.sDevIPMask));
+    SetFieldText(r.szGateway, FieldText(eth.sGatewayIP));
+    SetFieldText(r.szMac, FieldText(eth.byMACAddr));
+    SetFieldText(r.szDeviceType, type);
+    r.byDhcpEnable = (net.stEtherNet[0].byFlags & KW_ETH_FLAG_DHCP) ? 1 : 0;
+    SetFieldText(r.szSerialNo, FieldText(ver.szSerialNo));
+    SetFieldText(r.szSoftwareVersion, FieldText(ver.szSoftWareVersion));
+    SetFieldText(r.szDetailType, reported);
+    std::memcpy(r.byReserved4, net.sDevName, sizeof r.byReserved4);
+    r.wHttpPort = net.wHttpPort;
+    r.wReserved6 = sys.byDevClass;
+    r.wReserved8 = sys.byVideoInChannels;
+    r.wReserved9 = sys.byAlarmInChannels;
+    // The credentials of this attempt travel with its device.
+    SetFieldText(dev->szUserName, m_strUser);
+    SetFieldText(dev->szPassword, m_strPassword);
+
+    if (!IsMacText(FieldText(r.szMac))) {
+        ShowBox(L"MAC Error", L"Error");
+        return;
+    }
+    if (FieldText(r.szIP) == "0.0.0.0") {
+        ShowBox(L"IP Error", L"Error");
+        return;
+    }
+    if (!IsFamilyDeviceType(type)) {
+        ShowBox(std::wstring(L"Device type is not ") + FamilyWordW() + L".", L"Error");
+        return;
+    }
+    dev->bManualAdd = 1;
+    auto mainFrame = m_wpMainFrame.lock();
+    if (auto deviceList = mainFrame ? mainFrame->GetDeviceListUILogic() : nullptr)
+        deviceList->SortAddDevice(dev);
+}

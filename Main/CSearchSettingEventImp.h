@@ -1,0 +1,56 @@
+// The older search settings dialog ("Setting"): broadcast and address-range search with the
+// start and end address, without credentials, owned by the search view. Nothing opens it.
+// Thread affinity: GUI thread (loop 1) only.
+#pragma once
+
+#include "Main/CDialogOwner.h"
+#include "ui/VXButton.h"
+#include "ui/VXCheckBox.h"
+#include "ui/VXDialog.h"
+#include "ui/VXIPAddressCtrl.h"
+#include "ui/VXStatic.h"
+
+#include <memory>
+
+class CSearchDevEventImp;
+
+class CSearchSettingEventImp : public IVXDialogEvent, public IVXButtonEvent, public IVXCheckBoxEvent {
+    VX_DECLARE_MSGMAP()
+public:
+    enum { IDC_OK = 505, IDC_BROADCAST = 1079, IDC_RANGE = 1080, IDC_START_IP = 1081, IDC_END_IP = 1082 };
+
+    static std::shared_ptr<CSearchSettingEventImp> CreateInstance(std::weak_ptr<CSearchDevEventImp> searchView);
+    explicit CSearchSettingEventImp(std::weak_ptr<CSearchDevEventImp> searchView);
+    ~CSearchSettingEventImp() override;
+    CSearchSettingEventImp(const CSearchSettingEventImp&) = delete;
+    CSearchSettingEventImp& operator=(const CSearchSettingEventImp&) = delete;
+
+    CVXDialog* GetDialog() const { return m_dialog.Get(); }
+    CVXCheckBox* GetCheckBox(int id) const { return id == IDC_BROADCAST ? m_pBroadcast : m_pRange; }
+    CVXIPAddressCtrl* GetAddress(int id) const { return id == IDC_START_IP ? m_pStartIP : m_pEndIP; }
+
+    void OnBtnOK();
+
+    // IVXDialogEvent
+    void Dlg_OnInit(int bCreateControls) override;
+    void Dlg_OnOK() override {}
+    void Dlg_OnCancel() override;
+    void Dlg_Destroy() override {}
+    void OnDlgKeyDown(UINT nModifier, UINT nKey) override;
+    void OnMacMenu(UINT) override {}
+    // IVXCheckBoxEvent
+    void Check_OnCheckStateChanged(int nState, int nID, POINT point) override;
+
+private:
+    void CreateDialog();
+    void Reload();
+
+    CDialogOwner m_dialog;
+    std::weak_ptr<CSearchDevEventImp> m_wpSearchView;
+    CVXButton* m_pClose = nullptr;
+    CVXCheckBox* m_pBroadcast = nullptr;
+    CVXCheckBox* m_pRange = nullptr;
+    CVXIPAddressCtrl* m_pStartIP = nullptr;
+    CVXIPAddressCtrl* m_pEndIP = nullptr;
+    CVXButton* m_pOK = nullptr;
+};

@@ -1,0 +1,86 @@
+// The search-method dialog ("Setting"): broadcast search, address-range search with its start
+// and end address, and the user name and password given to every searched device. OK stores
+// them, hands the parameters to the search view and starts a search.
+// Thread affinity: GUI thread (loop 1) only.
+#pragma once
+
+#include "Main/CDialogOwner.h"
+#include "ui/VXButton.h"
+#include "ui/VXCheckBox.h"
+#include "ui/VXDialog.h"
+#include "ui/VXEditCtrl.h"
+#include "ui/VXIPAddressCtrl.h"
+#include "ui/VXStatic.h"
+
+#include <memory>
+
+class CMainFrameEventImp;
+
+class CUserSearchSettingEventImp : public IVXDialogEvent,
+                                   public IVXButtonEvent,
+                                   public IVXEditCtrlEvent,
+                                   public IVXCheckBoxEvent {
+    VX_DECLARE_MSGMAP()
+public:
+    enum {
+        IDC_CLOSE = 2,
+        IDC_OK = 505,
+        IDC_BROADCAST = 1079,
+        IDC_RANGE = 1080,
+        IDC_START_IP = 1081,
+        IDC_END_IP = 1082,
+        IDC_USER = 1118,
+        IDC_PASSWORD = 1119,
+    };
+
+    static std::shared_ptr<CUserSearchSettingEventImp> CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame);
+    explicit CUserSearchSettingEventImp(std::weak_ptr<CMainFrameEventImp> mainFrame);
+    ~CUserSearchSettingEventImp() override;
+    CUserSearchSettingEventImp(const CUserSearchSettingEventImp&) = delete;
+    CUserSearchSettingEventImp& operator=(const CUserSearchSettingEventImp&) = delete;
+
+    CVXDialog* GetDialog() const { return m_dialog.Get(); }
+    CVXCheckBox* GetCheckBox(int id) const { return id == IDC_BROADCAST ? m_pBroadcast : m_pRange; }
+    CVXIPAddressCtrl* GetAddress(int id) const { return id == IDC_START_IP ? m_pStartIP : m_pEndIP; }
+    CVXEditCtrl* GetUserEdit() const { return m_pUser; }
+    CVXEditCtrl* GetPasswordEdit() const { return m_pPassword; }
+
+    void OnBtnOK();
+
+    // IVXDialogEvent
+    void Dlg_OnInit(int bCreateControls) override;
+    void Dlg_OnOK() override {}
+    void Dlg_OnCancel() override;
+    void Dlg_Destroy() override {}
+    void OnDlgKeyDown(UINT nModifier, UINT nKey) override;
+    void OnMacMenu(UINT) override {}
+    // IVXCheckBoxEvent
+    void Check_OnCheckStateChanged(int nState, int nID, POINT point) override;
+    // IVXEditCtrlEvent
+    void EDIT_OnTextChange(UINT nID, wchar_t* pszText) override;
+
+private:
+    void CreateDialog();
+    void LoadAddresses();
+    void EnableRange(bool enable, bool statics);
+    void ShowBox(const wchar_t* text, const wchar_t* title) const;
+
+    CDialogOwner m_dialog;
+    std::weak_ptr<CMainFrameEventImp> m_wpMainFrame;
+    CVXButton* m_pClose = nullptr;
+    CVXCheckBox* m_pBroadcast = nullptr;
+    CVXStatic* m_pBroadcastLabel = nullptr;
+    CVXCheckBox* m_pRange = nullptr;
+    CVXStatic* m_pRangeLabel = nullptr;
+    CVXStatic* m_pStartLabel = nullptr;
+    CVXIPAddressCtrl* m_pStartIP = nullptr;
+    CVXStatic* m_pEndLabel = nullptr;
+    CVXIPAddressCtrl* m_pEndIP = nullptr;
+    CVXStatic* m_pUserLabel = nullptr;
+    CVXEditCtrl* m_pUser = nullptr;
+    CVXStatic* m_pPasswordLabel = nullptr;
+    CVXEditCtrl* m_pPassword = nullptr;
+    CVXButton* m_pOK = nullptr;
+    char m_szUser[16] = {};
+    char m_szPassword[16] = {};
+};

@@ -1,0 +1,109 @@
+// One process for the search view tests: loop 1 on this thread under a QApplication, loop 3 on
+// its worker thread, the SDK stand-ins with a small fleet and a fast clock, and the real main
+// frame, which creates the search view and starts the first search.
+#include "Main/CDeviceListUILogic.h"
+#include "Main/CMainFrameEventImp.h"
+#include "Main/CMainFrameChildren.h"
+#include "Main/DeviceSdk.h"
+#include "persist/UIConfig.h"
+#include "runtime/CVXMessageLoopManager.h"
+#include "runtime/CVXThreadEx_Qt.h"
+#include "runtime/MessageBox.h"
+#include "tests/searchview/SearchViewTests.h"
+#include "ui/VXFramework.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+const char kFleet[] = R"({
+  "busyBroadcastPorts": [],
+  "devices": [
+    {"ip": "10.1.0.10", "mac": "3c:ef:8c:30:00:10", "type": "ZEL", "model": "ZEL-5200", "serial": "SN-A10",
+     "version": "2.1.0", "buildDate": "2024-05-17", "httpPort": 8080, "accounts": [{"user": "admin", "password": "admin"}]},
+    {"ip": "10.1.0.9", "mac": "3c:ef:8c:30:00:09", "type": "ZEL", "model": "ZEL-NVR8", "serial": "SN-B09",
+     "version": "3.0.1", "httpPort": 80, "accounts": [{"user": "admin", "password": "admin"}]},
+    {"ip": "10.1.0.30", "mac": "3c:ef:8c:30:00:30", "type": "ZEL", "model": "ZEL-7100", "serial": "SN-C30",
+     "version": "2.2.0", "accounts": [{"user": "admin", "password": "admin"}]},
+    {"ip": "10.1.0.11", "mac": "3c:ef:8c:30:00:11", "type": "IPC", "model": "ZEL-IPC2230", "serial": "SN-D11", "accounts": [{"user": "admin", "password": "admin"}]},
+    {"ip": "10.1.0.20", "mac": "00:11:22:33:44:20", "type": "IPC", "model": "ACME-100", "serial": "SN-E20", "accounts": [{"user": "admin", "password": "admin"}]},
+    {"ip": "10.2.0.5", "mac": "3c:ef:8c:30:02:05", "type": "ZEL", "model": "ZEL-5300", "serial": "SN-F05",
+     "version": "1.9.9", "accounts": [{"user": "admin", "password": "admin"}]},
+    {"ip": "10.2.0.6", "mac": "3c:ef:8c:30:02:06", "type": "ZEL", "model": "ZEL-5400", "serial": "SN-G06",
+     "accounts": [{"user": "installer_admin", "password": "Abcdefghij12345"}]}
+  ]
+})";
+
+std::vector<RecordedBox> g_boxes;
+int g_answer = 1;
+std::shared_ptr<CMainFrameEventImp> g_frame;
+} // namespace
+
+std::vector<RecordedBox>& Boxes() { return g_boxes; }
+void ClearBoxes() { g_boxes.clear(); }
+void SetQuestionAnswer(int answer) { g_answer = answer; }
+std::shared_ptr<CMainFrameEventImp> Frame() { return g_frame; }
+std::string ProgramDir() { return KW_TEST_PROGRAM_DIR; }
+
+int main(int argc, char** argv)
+{
+    setenv("KWSDK_SPEED", "20", 0);
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString fleetPath = dir.filePath("fleet.json");
+    QFile fleet(fleetPath);
+    if (!dir.isValid() || !fleet.open(QIODevice::WriteOnly) || fleet.write(kFleet) < 0)
+        return 2;
+    fleet.close();
+    setenv("KWSDK_FLEET", fleetPath.toLocal8Bit().constData(), 1);
+
+    using namespace CorvaneBase;
+    auto mainLoop = CreateMessageLoop(0);
+    CVXMessageLoopManager::Instance()->RegisterLoop(mainLoop, ML_MAIN);
+    const int values[2] = {1, 0};
+    auto sdkThread = CVXThreadEx_Qt::Create(values);
+    if (sdkThread->Start() != 0)
+        return 2;
+    CVXMessageLoopManager::Instance()->RegisterLoop(sdkThread->GetMessageLoop(), ML_SDK);
+    std::string error;
+    if (!CDeviceSdk::LoadFrom(ProgramDir(), &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    SetVXSkinPath(QString::fromStdString(ProgramDir() + "/Skin/").toStdWString().c_str());
+
+    // The settings of a fresh installation, saved into the temporary directory.
+    g_UIConfig.SetFilePath(dir.filePath("config.xml").toStdString());
+    g_UIConfig.SearchBoadcast = false;
+    g_UIConfig.SearchByIp = true;
+    g_UIConfig.SearchIpS = L"10.1.0.1";
+    g_UIConfig.SearchIpE = L"10.1.0.40";
+    g_UIConfig.User = L"admin";
+    g_UIConfig.Password = L"61646d696e";  // "admin"
+    SetMessageBoxHandler([](const wchar_t* text, const wchar_t* title, void*, int type, char*) {
+        g_boxes.push_back({text ? text : L"", title ? title : L"", type});
+        return type == 1 ? g_answer : 1;
+    });
+
+    g_frame = CMainFrameEventImp::CreateInstance();
+    int failed = 0;
+    if (!g_frame || !g_frame->GetMainWindow() || !g_frame->GetSearchDevEventImp()) {
+        std::fprintf(stderr, "the main frame was not created\n");
+        failed = 1;
+    } else {
+        for (const auto& entry : SearchViewTestRegistry()) {
+            std::unique_ptr<QObject> test = entry.second();
+            failed += QTest::qExec(test.get(), argc, argv);
+        }
+    }
+    WaitIdle();
+    g_frame.reset();
+    CDeviceSdk::Net().Cleanup();
+    ShutdownMessageLoops();
+    return failed == 0 ? 0 : 1;
+}
