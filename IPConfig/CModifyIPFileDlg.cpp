@@ -11,9 +11,6 @@
 #include "ui/VXIPAddressCtrl.h"
 #include "ui/VXStatic.h"
 
-#include <QPointer>
-#include <QWidget>
-
 #include <cstdio>
 #include <string>
 
@@ -81,9 +78,7 @@ CModifyIPFileDlg::CModifyIPFileDlg(std::weak_ptr<IModifyIPView> view) : m_wpView
 
 CModifyIPFileDlg::~CModifyIPFileDlg()
 {
-    // The parent window may have deleted the dialog already.
-    QPointer<QWidget> window(static_cast<QWidget*>(GetUIWnd()));
-    if (window)
+    if (m_pWindow)
         DestroyVXDialog(m_pDialog);
 }
 
@@ -96,6 +91,7 @@ int CModifyIPFileDlg::Create()
     m_pDialog = CreateVXDialog(this, parent, 0);
     if (!m_pDialog)
         return 0;
+    m_pWindow = static_cast<QWidget*>(GetUIWnd());
     m_pDialog->SetSkin(style.get());
     m_pDialog->MoveWindow(0, 0, kDialogWidth, kDialogHeight);
     m_pDialog->Create(L"IP Address Modify", parent);

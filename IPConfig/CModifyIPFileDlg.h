@@ -8,6 +8,9 @@
 #include "ui/VXEditCtrl.h"
 #include "ui/VXRadioBox.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <memory>
 
 class CVXButton;
@@ -64,6 +67,7 @@ private:
     static bool ReadAddress(CVXIPAddressCtrl* ctrl, char (&text)[64]);
 
     CVXDialog* m_pDialog = nullptr;
+    QPointer<QWidget> m_pWindow;  // the dialog's window, which its parent may delete first
     std::weak_ptr<IModifyIPView> m_wpView;
     CVXStatic* m_pModeLabel = nullptr;
     CVXRadioBox* m_pStaticRadio = nullptr;
