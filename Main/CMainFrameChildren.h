@@ -1,6 +1,7 @@
 // The classes the main frame creates and owns, in one place.
 #pragma once
 
+#include "IPConfig/CModifyIPUILogic.h"
 #include "Main/CAboutDlgEventImp.h"
 #include "Main/CDetialsDlgEventImp.h"
 #include "Main/CDetialsResDlgEventImp.h"
@@ -10,6 +11,5 @@
 #include "Main/CSearchDevEventImp.h"
 #include "Main/CUserConfigSettingEventImp.h"
 #include "Main/CUserSearchSettingEventImp.h"
-#include "Main/PlaceholderModifyIPUILogic.h"
 #include "Main/PlaceholderSysConfigEventImp.h"
 #include "Main/PlaceholderUpgradeEventImp.h"

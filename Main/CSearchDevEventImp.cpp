@@ -1,9 +1,11 @@
 #include "Main/CSearchDevEventImp.h"
 
+#include "IPConfig/CModifyIPFileDlg.h"
 #include "Main/CDeviceListUILogic.h"
 #include "Main/CFilterMainEventImp.h"
 #include "Main/CMainFrameChildren.h"
 #include "Main/CMainFrameEventImp.h"
+#include "Main/CSearchModifyIPView.h"
 #include "Main/RecordText.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
@@ -227,7 +229,9 @@ void CSearchDevEventImp::CreateControls()
         return button;
     };
     m_pBatchModifyBtn = makeButton(L"  Batch Modify IP", L"modify_ip", IDC_BATCH_MODIFY);
-    m_spModifyIPUILogic = CModifyIPUILogic::CreateInstance(self);
+    m_spModifyIPView = std::make_shared<CSearchModifyIPView>(self);
+    m_spModifyIPUILogic = CModifyIPUILogic::CreateInstance(m_spModifyIPView);
+    m_spModifyIPDlg = CModifyIPFileDlg::CreateInstance(m_spModifyIPView);
 
     auto makeStatic = [&](const wchar_t* text, int width, UINT align, UINT colour, int size) {
         CVXStatic* label = CreateVXStatic(this);

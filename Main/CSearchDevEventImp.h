@@ -19,6 +19,8 @@
 class CMainFrameEventImp;
 class CDeviceListUILogic;
 class CModifyIPUILogic;
+class CModifyIPFileDlg;
+class CSearchModifyIPView;
 class CFilterMainEventImp;
 class CDetialsDlgEventImp;
 
@@ -108,6 +110,9 @@ public:
     void OnBtnModifyIP();
     void OnBtnModifyResult();
     void OnBtnBatchModifyIP();
+    // The modify-IP dialog's OK: the batch of the selected device or of the checked rows.
+    void ModifySelectedDevices(std::string startIp, std::string mask, std::string gateway, int sameIp, bool dhcp);
+    std::shared_ptr<CModifyIPFileDlg> GetModifyIPDlg() const { return m_spModifyIPDlg; }
     void OnBtnManualAdd();
     void OnBtnDelete();
     void OnBtnImport();
@@ -142,6 +147,8 @@ private:
     void ReadBuildDate(const DEVICE_INFO_PTR& dev);
 
     std::shared_ptr<CModifyIPUILogic> m_spModifyIPUILogic;
+    std::shared_ptr<CSearchModifyIPView> m_spModifyIPView;
+    std::shared_ptr<CModifyIPFileDlg> m_spModifyIPDlg;
     CVXView* m_pView = nullptr;
     std::weak_ptr<CMainFrameEventImp> m_wpMainFrame;
     std::shared_ptr<CFilterMainEventImp> m_spFilterMain;

@@ -1,6 +1,7 @@
 // The search view's commands: search, manual add, details, web page, export, import, delete.
 #include "Main/CSearchDevEventImp.h"
 
+#include "IPConfig/ModifyIPCommands.h"
 #include "Main/CDeviceListUILogic.h"
 #include "Main/CMainFrameChildren.h"
 #include "Main/CMainFrameEventImp.h"
@@ -197,16 +198,41 @@ void CSearchDevEventImp::OnBtnDetails()
 
 void CSearchDevEventImp::OnBtnModifyIP()
 {
-    // The address change comes with the IP-modification work; until then only its refusal.
-    RefuseWhileModifying(MainWindowUI());
+    if (!m_spModifyIPUILogic || !m_spModifyIPDlg)
+        return;
+    m_bSingleModify = true;
+    OpenModifyIPDialog(*m_spModifyIPUILogic, *m_spModifyIPDlg, true, 1, MainWindowUI(), GetUIWnd());
 }
 
 void CSearchDevEventImp::OnBtnBatchModifyIP()
 {
-    if (!RefuseWhileModifying(MainWindowUI()))
+    if (!m_spModifyIPUILogic || !m_spModifyIPDlg)
         return;
-    if (CheckedRowCount() == 0)
-        ShowBox(L"Please select one device to modify ip at least.", L"Attention", GetUIWnd());
+    m_bSingleModify = false;
+    OpenModifyIPDialog(*m_spModifyIPUILogic, *m_spModifyIPDlg, false, CheckedRowCount(), MainWindowUI(),
+                       GetUIWnd());
+}
+
+void CSearchDevEventImp::ModifySelectedDevices(std::string startIp, std::string mask, std::string gateway,
+                                               int sameIp, bool dhcp)
+{
+    auto deviceList = DeviceList();
+    if (!m_spModifyIPUILogic || !m_pListCtrl || !deviceList)
+        return;
+    std::vector<MODIFYIP_TARGET> targets;
+    auto add = [&](int row) {
+        if (DEVICE_INFO_PTR dev = deviceList->GetDeviceAt(GetDeviceIndex(row)))
+            targets.push_back(MODIFYIP_TARGET{dev, row});
+    };
+    if (m_bSingleModify) {
+        add(m_nSelRow);
+    } else {
+        for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row)
+            if (m_pListCtrl->IsCheck(row))
+                add(row);
+    }
+    StartModifyIPBatch(*m_spModifyIPUILogic, m_pListCtrl, targets, std::move(startIp), std::move(mask),
+                       std::move(gateway), sameIp, dhcp);
 }
 
 void CSearchDevEventImp::OnBtnModifyResult()
