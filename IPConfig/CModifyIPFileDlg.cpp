@@ -3,7 +3,7 @@
 #include "IPConfig/FillPopupDlgStyle.h"
 #include "IPConfig/IModifyIPView.h"
 #include "IPConfig/ModifyIPChecks.h"
-#include "IPConfig/ModifyIPVariant.h"
+#include "variant/ModifyIPVariant.h"
 #include "persist/LanguagePack.h"
 #include "runtime/MessageBox.h"
 #include "ui/VXButton.h"

@@ -2,7 +2,7 @@
 
 #include "IPConfig/CModifyIPUILogic.h"
 #include "IPConfig/ModifyIPTaskPost.h"
-#include "IPConfig/ModifyIPVariant.h"
+#include "variant/ModifyIPVariant.h"
 #include "Main/RecordText.h"
 
 #include <algorithm>

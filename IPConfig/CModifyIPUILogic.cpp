@@ -3,7 +3,7 @@
 #include "IPConfig/CModifyIPLogic.h"
 #include "IPConfig/IModifyIPView.h"
 #include "IPConfig/ModifyIPTaskPost.h"
-#include "IPConfig/ModifyIPVariant.h"
+#include "variant/ModifyIPVariant.h"
 #include "Main/RecordText.h"
 #include "persist/LanguagePack.h"
 #include "runtime/IPAddress.h"

@@ -1,6 +1,5 @@
-// The points where IP modification differs between the two programs. This library carries
-// the ZELConfig behaviour as weak definitions; a program's variant library that defines a
-// function replaces it.
+// The points where IP modification differs between the two programs; each program's
+// variant library defines them.
 #pragma once
 
 #include "Main/DeviceSdk.h"
