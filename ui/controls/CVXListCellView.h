@@ -1,0 +1,61 @@
+// The transparent panel a list cell hosts its controls on. Controls added by kind line up from
+// x = 10 in steps of their width + 10 at the view's vertical offset; a press is reported to the
+// view's sink in the table viewport's coordinates. GUI thread only.
+#pragma once
+
+#include "ui/controls/ControlsApi.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class CVXListCellView;
+class QTableWidgetItem;
+
+// The cell views of one list row. The row's column-0 item carries it, so it moves with the row
+// when the table sorts and goes with the row when it is removed.
+struct CListRowCells {
+    QTableWidgetItem* anchor = nullptr; // the row's column-0 item
+    std::vector<CVXListCellView*> views;
+};
+
+class CVXListCellView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Kind { KindButton = 0, KindRadio = 1, KindProgress = 2 };
+
+    CVXListCellView(QWidget* parent, IVXViewEvent* sink, int topOffset);
+
+    void SetCell(CListRowCells* row, int column)
+    {
+        m_pRow = row;
+        m_nColumn = column;
+    }
+    CListRowCells* Row() const { return m_pRow; }
+    int Column() const { return m_nColumn; }
+
+    void SetTopOffset(int offset) { m_nTopOffset = offset; }
+    int TopOffset() const { return m_nTopOffset; }
+    // Makes control a child of the view and places it after the last control of its kind.
+    void AddWidget(QWidget* control, Kind kind);
+
+    // The list's registry of this cell's controls: what row-addressed operations reach.
+    void Register(QWidget* control, Kind kind) { m_registered[kind].push_back(control); }
+    void Unregister(QWidget* control);
+    const std::vector<QWidget*>& Registered(Kind kind) const { return m_registered[kind]; }
+    bool IsRegistered(const QWidget* control, Kind kind) const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void customEvent(QEvent* event) override;
+
+private:
+    IVXViewEvent* m_pSink;
+    int m_nTopOffset;
+    CListRowCells* m_pRow = nullptr;
+    int m_nColumn = -1;
+    std::vector<QWidget*> m_placed[3];
+    std::vector<QWidget*> m_registered[3];
+};
