@@ -688,7 +688,7 @@ CVXQTButton* CVXQTListCtrl::NewCellButton(CVXListCellView* view, const wchar_t* 
 int CVXQTListCtrl::InsertColumnCheck(int, ImageRadioBox skin)
 {
     const int offset = (m_nHeaderHeight - 16) / 2;
-    m_pCheckAllView = NewCellView(nullptr, offset);
+    m_pCheckAllView = new CVXListCellView(this, nullptr, offset);
     m_pCheckAllView->setGeometry(frameWidth(), frameWidth(), 40, m_nHeaderHeight);
     m_pCheckAllBox = new CVXQTRadioBox(this);
     m_pCheckAllBox->SetSkin(&skin);
