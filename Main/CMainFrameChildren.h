@@ -6,4 +6,5 @@
 #include "Main/PlaceholderShellDialogs.h"
 #include "Main/PlaceholderSearchDevEventImp.h"
 #include "Main/PlaceholderSysConfigEventImp.h"
-#include "Main/PlaceholderUpgradeEventImp.h"
+#include "Upgrade/CUpgradeEventImp.h"
+#include "Upgrade/CUpgradeUILogic.h"

@@ -490,7 +490,7 @@ void CMainFrameEventImp::OnDeviceReconnect(LONG lLoginID)
         if (task.lLoginID != lLoginID || task.bDevicePhase)
             return true;
         PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::SetBtnState", "Reconnet",
-                       &CUpgradeEventImp::SetBtnState, task.nRow);
+                       &CUpgradeEventImp::SetBtnState, task.nRow, false);
         PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::SetStartState", "Reconnet",
                        &CUpgradeEventImp::SetStartState, 1);
         // The upgrade logic belongs to loop 1; the restart is posted there.
