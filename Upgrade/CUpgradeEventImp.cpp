@@ -263,6 +263,7 @@ int CUpgradeEventImp::OnCreate()
         skin.nRowHeight = 30;
         m_pList->SetSkin(&skin);
         m_pList->Create(kStyleList, RECT{0, 0, 10, 10}, parent, ID_LIST, true);
+        m_pList->ShowWindow(1);
         m_pList->SetShowGrid(0);
         m_pList->SetExtendedStyle(0x20);
         InsertColumns();
@@ -283,6 +284,7 @@ int CUpgradeEventImp::OnCreate()
 
 void CUpgradeEventImp::InsertColumns()
 {
+    m_pList->InsertColumn(COL_CHECK, L"", 0, -1, -1);
     m_pList->InsertColumnCheck(COL_CHECK, CheckSkin());
     const wchar_t* headings[] = {L"NO.", L"Type", L"IP", L"Version", L"Upgrade File Path", L"Browse", L"Operate",
                                  L"Note", L""};
@@ -511,7 +513,7 @@ void CUpgradeEventImp::StartBatch(std::string localPath)
     m_spUILogic->SetFilePath(localPath);
     const std::wstring path = FromLocal(localPath);
     for (int row = 0; row < m_pList->GetItemCount(); ++row) {
-        if (!m_pList->GetCheck(row))
+        if (!m_pList->IsCheck(row))
             continue;
         m_pList->SetItemText(row, COL_PATH, path.c_str());
         m_pList->SetToolTipText(row, COL_PATH, FileNameOf(path).c_str());
@@ -676,7 +678,7 @@ int CUpgradeEventImp::CheckedCount() const
     int count = 0;
     if (m_pList)
         for (int row = 0; row < m_pList->GetItemCount(); ++row)
-            count += m_pList->GetCheck(row) ? 1 : 0;
+            count += m_pList->IsCheck(row) ? 1 : 0;
     return count;
 }
 
@@ -767,7 +769,7 @@ void CUpgradeEventImp::OnBtnExport()
     CSaveToExcel excel;
     bool saved = excel.OpenNew(file) && excel.WriteHeader();
     for (int row = 0; saved && row < m_pList->GetItemCount(); ++row) {
-        if (!m_pList->GetCheck(row))
+        if (!m_pList->IsCheck(row))
             continue;
         const int index = FindDeviceIndex(row);
         if (index >= 0 && index < static_cast<int>(m_vecDevices.size()))

@@ -6,6 +6,7 @@
 #include "persist/UIConfig.h"
 #include "platform/DebugOutput.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -56,8 +57,13 @@ void DebugLine(const char* format, ...)
     char line[512];
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(line, sizeof line, format, ap);
+    const int n = std::vsnprintf(line, sizeof line - 1, format, ap);
     va_end(ap);
+    if (n >= 0) {
+        const size_t end = std::min(static_cast<size_t>(n), sizeof line - 2);
+        line[end] = '\n';
+        line[end + 1] = '\0';
+    }
     OutputDebugStringA(line);
 }
 
