@@ -12,10 +12,13 @@
 #include "ui/VXListCtrl.h"
 #include "ui/controls/CVXTimer.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 namespace {
 
@@ -72,6 +75,20 @@ long L(LONG value)
     return static_cast<long>(value);
 }
 
+// UI logics that exist: a tick that fires after its owner went (the owner may go on loop 3)
+// must not touch it.
+std::mutex& LiveLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::set<const CUpgradeUILogic*>& LiveLogics()
+{
+    static std::set<const CUpgradeUILogic*> logics;
+    return logics;
+}
+
 } // namespace
 
 std::shared_ptr<CUpgradeUILogic> CUpgradeUILogic::Create(std::weak_ptr<IUpgradeUIView> view)
@@ -81,14 +98,22 @@ std::shared_ptr<CUpgradeUILogic> CUpgradeUILogic::Create(std::weak_ptr<IUpgradeU
     return logic;
 }
 
+// The last reference may go on loop 3 (a worker's result in flight): the tick is a Qt object of
+// the GUI thread and is deleted there.
 CUpgradeUILogic::CUpgradeUILogic(std::weak_ptr<IUpgradeUIView> view)
-    : m_wpView(std::move(view)), m_spTimer(std::make_shared<CVXTimer>())
+    : m_wpView(std::move(view)), m_spTimer(new CVXTimer, [](CVXTimer* timer) { timer->deleteLater(); })
 {
+    std::lock_guard<std::mutex> guard(LiveLock());
+    LiveLogics().insert(this);
 }
 
 CUpgradeUILogic::~CUpgradeUILogic()
 {
-    if (m_spTimer)
+    {
+        std::lock_guard<std::mutex> guard(LiveLock());
+        LiveLogics().erase(this);
+    }
+    if (m_spTimer && m_spTimer->thread() == QThread::currentThread())
         m_spTimer->KillTimer();
 }
 
@@ -567,9 +592,13 @@ void CUpgradeUILogic::Task_StopUpgrade_Ret(LONG lUpgradeID, int /*stopResult*/, 
 int CUpgradeUILogic::OnTimer(int /*nTimerId*/, intptr_t user)
 {
     auto* raw = reinterpret_cast<CUpgradeUILogic*>(user);
-    if (!raw)
-        return 0;
-    std::shared_ptr<CUpgradeUILogic> self = raw->weak_from_this().lock();
+    std::shared_ptr<CUpgradeUILogic> self;
+    {
+        std::lock_guard<std::mutex> guard(LiveLock());
+        if (!raw || !LiveLogics().count(raw))
+            return 0;
+        self = raw->weak_from_this().lock();
+    }
     upgrade::PostTask(upgrade::kLoopMain, self, Label(), __LINE__, "&CUpgradeUILogic::SetTime",
                       "CUpgradeUILogic::OnTimer", [raw] { raw->SetTime(); });
     return 1;

@@ -326,6 +326,43 @@ TEST_F(UpgradePage, BatchUpgradeAsksForCheckedDevicesAndTheFilterWaitsForTheBatc
     EXPECT_TRUE(m_host->filtered.empty());
 }
 
+TEST_F(UpgradePage, ExportedDevicesComeBackOnceByImport)
+{
+    for (int n = 1; n <= 3; ++n)
+        Show(Device("10.0.3." + std::to_string(n), "02:00:00:00:03:0" + std::to_string(n)));
+    Boxes().clear();
+    m_page->Dlg_OnCommand(CUpgradeEventImp::ID_BTN_EXPORT);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, L"Please select devices to export.");
+
+    m_page->GetListCtrl()->SetCheck(0, 1);
+    m_page->GetListCtrl()->SetCheck(2, 1);
+    const std::string folder = upgradetest::MakeFile("probe", "", 0);
+    ChosenFile() = QString::fromStdString(folder.substr(0, folder.rfind('/')));
+    Boxes().clear();
+    m_page->Dlg_OnCommand(CUpgradeEventImp::ID_BTN_EXPORT);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, L"Export device list succeed!");
+
+    m_page->ResetView();
+    ChosenFile() = ChosenFile() + "/Device.xls";
+    for (int pass = 0; pass < 2; ++pass) {
+        m_page->Dlg_OnCommand(CUpgradeEventImp::ID_BTN_IMPORT);
+        ASSERT_EQ(m_page->GetListCtrl()->GetItemCount(), 2) << pass;
+        EXPECT_EQ(Cell(0, CUpgradeEventImp::COL_IP), L"10.0.3.1");
+        EXPECT_EQ(Cell(1, CUpgradeEventImp::COL_IP), L"10.0.3.3");
+        EXPECT_EQ(m_page->GetDeviceCopy().size(), 2u);
+    }
+    // Imports wait for a running search.
+    m_host->searching = true;
+    m_page->ResetView();
+    Boxes().clear();
+    m_page->Dlg_OnCommand(CUpgradeEventImp::ID_BTN_IMPORT);
+    EXPECT_EQ(m_page->GetListCtrl()->GetItemCount(), 0);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, L"Searching,please wait...");
+}
+
 TEST_F(UpgradePage, ABatchFromThePageShowsProgressAndResults)
 {
     std::vector<SimDev> fleet;

@@ -1,5 +1,6 @@
 // The UI logic's reading of results and progress reports, fed directly on loop 1.
 #include "Upgrade/UpgradeFamilyRules.h"
+#include "Upgrade/UpgradeTexts.h"
 #include "Upgrade/tests/UpgradeTestSupport.h"
 #include "persist/UIConfig.h"
 
@@ -251,6 +252,84 @@ TEST(UpgradeUILogic, TheMinuteTickEndsASilentDeviceAtTheTimeOut)
     EXPECT_EQ(later.view->Result(0), UPGRADE_RESULT_TIMEOUT);
     g_UIConfig.nUpdateTimeout_Minute = saved;
     upgradetest::DrainLoops();
+}
+
+} // namespace
+
+namespace {
+
+// Three devices logged in (handles 77, 78, 79), all counted in flight.
+struct ThreeRunning : Page {
+    ThreeRunning()
+    {
+        logic->SetWorkerLoop(kNoLoop);
+        AddTasks({Named("10.1.0.1", "m1"), Named("10.1.0.2", "m2"), Named("10.1.0.3", "m3")}, "/tmp/fw.bin");
+        logic->StartUpgrade(0, false);
+        for (int i = 0; i < 3; ++i)
+            logic->Task_Login_Ret("", "", 77 + i, i, 0);
+    }
+};
+
+TEST(UpgradeUILogic, AResumeWaitsUntilFewerThanThreeAreInFlight)
+{
+    ThreeRunning page;
+    ASSERT_EQ(page.logic->InFlight(), 3);
+    page.logic->StartUpgrade(78, true);
+    upgradetest::DrainLoops();
+    EXPECT_EQ(page.Task(1).lLoginID, 78);
+    EXPECT_TRUE(page.view->resultResets.empty());
+
+    page.logic->DisConnect(0);
+    page.logic->StartUpgrade(78, true);
+    upgradetest::DrainLoops();
+    // Logged out and started again from the login, still counted once.
+    EXPECT_EQ(page.Task(1).lLoginID, 0);
+    EXPECT_EQ(page.view->resultResets, std::vector<int>{1});
+    EXPECT_EQ(page.logic->InFlight(), 2);
+    EXPECT_EQ(page.Task(1).nState, UPGRADE_RUNNING);
+}
+
+TEST(UpgradeUILogic, AStopWithoutUpgradeHandlesEndsTheBatchAtOnce)
+{
+    FedPage page;
+    page.logic->Stop();
+    page.logic->Task_Stop_Ret();
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(page.view->Result(row), UPGRADE_RESULT_CANCELLED) << row;
+        EXPECT_EQ(page.view->Status(row), L"Cancel Operation") << row;
+        EXPECT_TRUE(page.view->buttons[row]) << row;
+    }
+    EXPECT_FALSE(page.logic->IsUpgrading());
+    EXPECT_EQ(page.view->batchEnabled, (std::vector<bool>{false, true}));
+    // No waiting device starts after the stop.
+    page.logic->UpgradeNext();
+    EXPECT_EQ(page.logic->InFlight(), 2);
+}
+
+TEST(UpgradeUILogic, ATickAfterTheLogicWentDoesNothing)
+{
+    auto page = std::make_unique<Page>();
+    const intptr_t user = reinterpret_cast<intptr_t>(page->logic.get());
+    EXPECT_EQ(CUpgradeUILogic::OnTimer(1, user), 1);
+    upgradetest::DrainLoops();
+    page.reset();
+    EXPECT_EQ(CUpgradeUILogic::OnTimer(1, user), 0);
+}
+
+TEST(UpgradeUILogic, ResultTexts)
+{
+    const struct {
+        int code;
+        const wchar_t* key;
+    } cases[] = {
+        {0, L"Success"},          {1, L"Start to upgrade failed."},  {2, L"Send file failed."},
+        {3, L"Upgrade failed."},  {4, L"Upgrade timeout."},          {5, L"Device is offline."},
+        {6, L"Upgrade Canceled."}, {7, L"Login failed."},            {8, L"Incorrect password."},
+        {15, L"Connection failed."}, {16, L"Connection failed."},    {17, L"Exceeded the maximum connections."},
+        {18, L"Login failed."},   {-1, L"Login failed."},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(UpgradeResultTextKey(c.code), c.key) << c.code;
 }
 
 } // namespace
