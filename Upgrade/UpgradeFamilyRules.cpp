@@ -1,11 +1,16 @@
 #include "Upgrade/UpgradeFamilyRules.h"
 
 #include "runtime/CVXFile.h"
+#include "variant/Family.h"
+
+#include <cstring>
 
 namespace {
 CUpgradeFamilyRules& Rules()
 {
-    static CUpgradeFamilyRules rules;
+    // The program's family picks its rules; every family but QOM has the ZEL ones.
+    static CUpgradeFamilyRules rules =
+        std::strcmp(FamilyWord(), "QOM") == 0 ? QOMUpgradeFamilyRules() : CUpgradeFamilyRules();
     return rules;
 }
 } // namespace

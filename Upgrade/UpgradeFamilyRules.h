@@ -1,6 +1,6 @@
 // The few firmware-upgrade rules that differ between the device families. The ZEL rules are the
-// default; a program of another family sets its rules once at start-up, on the GUI thread,
-// before the upgrade page is created.
+// default; the QOM program gets its own from its family word at first use. SetUpgradeFamilyRules
+// replaces them (GUI thread, before the upgrade page is created).
 #pragma once
 
 #include <cstddef>
