@@ -314,6 +314,13 @@ TEST_F(UpgradePage, BatchUpgradeAsksForCheckedDevicesAndTheFilterWaitsForTheBatc
     EXPECT_TRUE(m_page->GetFileDlg()->GetDialog()->IsDlgVisible());
     EXPECT_FALSE(m_page->GetFileDlg()->GetOKButton()->IsEnabled());
 
+    // Enter in the filter edit filters as the button does.
+    m_page->GetFilterBar()->EDIT_OnEnterPressed(CUpgradeFilterEventImp::ID_EDIT_FILTER, nullptr);
+    m_page->GetFilterBar()->Dlg_OnCommand(CUpgradeFilterEventImp::ID_BTN_FILTER);
+    EXPECT_EQ(m_host->filtered, (std::vector<int>{3, 3}));
+    m_page->RefillList();
+    m_page->GetListCtrl()->SetCheck(0, 1);
+
     // While a batch runs the filter empties its text and says so.
     m_page->GetUpgradeUILogic()->SetWorkerLoop(99);
     m_page->StartBatch("/tmp/none.bin");
@@ -323,7 +330,7 @@ TEST_F(UpgradePage, BatchUpgradeAsksForCheckedDevicesAndTheFilterWaitsForTheBatc
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, L"Now upgrading,please wait...");
     EXPECT_EQ(m_page->GetFilterBar()->GetFilterText(), "");
-    EXPECT_TRUE(m_host->filtered.empty());
+    EXPECT_EQ(m_host->filtered.size(), 2u);
 }
 
 TEST_F(UpgradePage, ExportedDevicesComeBackOnceByImport)
