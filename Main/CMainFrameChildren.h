@@ -12,4 +12,5 @@
 #include "Main/CUserConfigSettingEventImp.h"
 #include "Main/CUserSearchSettingEventImp.h"
 #include "Main/PlaceholderSysConfigEventImp.h"
-#include "Main/PlaceholderUpgradeEventImp.h"
+#include "Upgrade/CUpgradeEventImp.h"
+#include "Upgrade/CUpgradeUILogic.h"

@@ -507,7 +507,7 @@ void CMainFrameEventImp::OnDeviceReconnect(LONG lLoginID)
         switch (action.kind) {
         case UpgradeLinkAction::SET_BTN_STATE:
             PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::SetBtnState", "Reconnet",
-                           &CUpgradeEventImp::SetBtnState, action.nValue);
+                           &CUpgradeEventImp::SetBtnState, action.nValue, false);
             break;
         case UpgradeLinkAction::SET_START_STATE:
             PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::SetStartState", "Reconnet",

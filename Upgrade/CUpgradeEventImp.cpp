@@ -1,0 +1,872 @@
+#include "Upgrade/CUpgradeEventImp.h"
+
+#include "Main/RecordText.h"
+#include "Upgrade/CUpgradeFileDlg.h"
+#include "Upgrade/CUpgradeFilterEventImp.h"
+#include "Upgrade/CUpgradeUILogic.h"
+#include "Upgrade/UpgradeFamilyRules.h"
+#include "Upgrade/UpgradeTexts.h"
+#include "persist/LanguagePack.h"
+#include "persist/SaveToExcel.h"
+#include "persist/UIConfig.h"
+#include "platform/TextConversion.h"
+#include "runtime/DeviceType.h"
+#include "runtime/MessageBox.h"
+#include "runtime/TextHelpers.h"
+#include "ui/VXFactory.h"
+#include "ui/VXFramework.h"
+
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+
+namespace {
+
+constexpr ULONG kStyleVisible = 0x10000000;
+constexpr ULONG kStyleChild = 0x50000000;
+constexpr ULONG kStylePage = 0x40000000;
+constexpr ULONG kStyleList = 0x10010001;
+constexpr UINT kNoID = static_cast<UINT>(-1);
+constexpr int kAnswerCancel = 2;
+constexpr int kFolderRecordSize = 2080;
+constexpr int kFolderOffset = 1040;
+
+bool g_bIPSortAscending = false;  // the IP sort direction, for the whole program
+
+std::wstring FromUtf8(const std::string& text)
+{
+    return MultiByteToWideText(text.data(), text.size(), CP_UTF8);
+}
+
+std::string ToUtf8(const std::wstring& text)
+{
+    return WideToMultiByteText(text.data(), text.size(), CP_UTF8);
+}
+
+std::string ToLocal(const std::wstring& text)
+{
+    return WideToMultiByteText(text.data(), text.size(), CP_ACP);
+}
+
+std::wstring FromLocal(const std::string& text)
+{
+    return MultiByteToWideText(text.data(), text.size(), CP_ACP);
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::string Upper(std::string text)
+{
+    ToUpperAscii(text);
+    return text;
+}
+
+ImageRadioBox CheckSkin()
+{
+    ImageRadioBox skin;
+    skin.strCheckedNormal = skin.strCheckedHover = skin.strCheckedPressed = L"Select_Check.png";
+    skin.strUncheckedNormal = skin.strUncheckedHover = skin.strUncheckedPressed = L"Select_unCheck.png";
+    skin.strCheckedDisabled = skin.strUncheckedDisabled = L"Select_Unable.png";
+    return skin;
+}
+
+ImageButtonStyle RowButtonSkin()
+{
+    ImageButtonStyle skin;
+    skin.strNormal = L"upgrade_n.png";
+    skin.strHover = L"upgrade_h.png";
+    skin.strPressed = L"upgrade_p.png";
+    skin.strDisabled = L"upgrade_d.png";
+    return skin;
+}
+
+ImageRadioBox TabSkin(const wchar_t* checked, const wchar_t* unchecked)
+{
+    ImageRadioBox skin;
+    skin.strCheckedNormal = skin.strCheckedHover = skin.strCheckedPressed = checked;
+    skin.strUncheckedNormal = skin.strUncheckedHover = skin.strUncheckedPressed = unchecked;
+    skin.strCheckedDisabled = checked;
+    skin.strUncheckedDisabled = unchecked;
+    return skin;
+}
+
+// The device-kind icon of column 2, under the skin folder.
+const wchar_t* KindIcon(int category)
+{
+    switch (category) {
+    case 1:
+        return L"/icon_ipc.png";
+    case 4:
+        return L"/icon_dvr.png";
+    case 8:
+        return L"/icon_nvr.png";
+    case 2:
+        return L"/icon_sd.png";
+    default:
+        return nullptr;
+    }
+}
+
+// 10.1.2.30 sorts as 010001002030.
+std::string IPSortKey(const std::string& ip)
+{
+    std::string key;
+    size_t start = 0;
+    for (;;) {
+        const size_t dot = ip.find('.', start);
+        std::string part = ip.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (part.size() < 3)
+            part.insert(0, 3 - part.size(), '0');
+        key += part;
+        if (dot == std::string::npos)
+            break;
+        start = dot + 1;
+    }
+    return key;
+}
+
+std::wstring FileNameOf(const std::wstring& path)
+{
+    const size_t slash = path.rfind(L'/');
+    return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+VX_BEGIN_MSGMAP(CUpgradeEventImp)
+    VX_ON_COMMAND(2132, UpdateCheckedCount)
+    VX_ON_COMMAND(2133, UpdateCheckedCount)
+    VX_ON_COMMAND(ID_BTN_BATCH, OnBtnBatchUpgrade)
+    VX_ON_COMMAND(ID_BTN_IMPORT, OnBtnImport)
+    VX_ON_COMMAND(ID_BTN_EXPORT, OnBtnExport)
+    VX_ON_NOTIFY(2, ID_LIST, OnListClick)
+    VX_ON_NOTIFY(9, ID_LIST, OnHeaderSort)
+VX_END_MSGMAP()
+
+std::shared_ptr<CUpgradeEventImp> CUpgradeEventImp::CreateInstance(std::shared_ptr<IUpgradeHost> host)
+{
+    auto page = std::make_shared<CUpgradeEventImp>(std::move(host));
+    page->Create();
+    return page;
+}
+
+CUpgradeEventImp::CUpgradeEventImp(std::shared_ptr<IUpgradeHost> host) : m_spHost(std::move(host)) {}
+
+CUpgradeEventImp::~CUpgradeEventImp()
+{
+    DestroyVXNoOp2(m_pView);
+}
+
+int CUpgradeEventImp::Create()
+{
+    m_pView = CreateVXView(this);
+    if (!m_pView)
+        return 0;
+    m_pView->SetBGClr(0xFFFFFF);
+    m_pView->SetFrameClr(0xFFFFFF, 1);
+    void* parent = m_spHost ? m_spHost->GetMainWindowUI() : nullptr;
+    return m_pView->Create(L"Upgrade", L"", kStylePage, RECT{68, 0, 1000, 62}, parent, ID_VIEW);
+}
+
+CVXButton* CUpgradeEventImp::CreateButton(int nID, const wchar_t* textKey, const wchar_t* normal,
+                                          const wchar_t* hover, const wchar_t* pressed, const wchar_t* disabled)
+{
+    CVXButton* button = CreateVXButton(this);
+    if (!button)
+        return nullptr;
+    ImageButtonStyle skin;
+    skin.strNormal = normal;
+    skin.strHover = hover;
+    skin.strPressed = pressed;
+    skin.strDisabled = disabled;
+    button->SetSkin(&skin);
+    button->Create(Translate(textKey), kStyleVisible, RECT{0, 0, 10, 10}, GetUIWnd(), static_cast<UINT>(nID));
+    return button;
+}
+
+CVXStatic* CUpgradeEventImp::CreateStatic(const wchar_t* text, UINT align, UINT color, bool bold, int size)
+{
+    CVXStatic* label = CreateVXStatic(this);
+    if (!label)
+        return nullptr;
+    label->SetTextAlignFlag(align);
+    label->SetTextColor(color);
+    label->SetTextBold(bold ? 1 : 0);
+    label->SetTextSize(size);
+    label->Create(text, kStyleVisible, RECT{0, 0, 10, 10}, GetUIWnd(), kNoID);
+    return label;
+}
+
+int CUpgradeEventImp::OnCreate()
+{
+    void* parent = GetUIWnd();
+    auto self = shared_from_this();
+
+    m_pTitle = CreateVXPictureCtrl(nullptr);
+    if (m_pTitle) {
+        m_pTitle->SetImage(L"tittle.png");
+        m_pTitle->Create(L"", kStyleChild, RECT{0, 0, 10, 10}, parent, kNoID);
+        m_pTitle->ShowWindow(0);
+    }
+    const struct {
+        CVXRadioBox** radio;
+        int id;
+        const wchar_t* key;
+        const wchar_t* checked;
+        const wchar_t* unchecked;
+        int offset;
+    } radios[] = {
+        {&m_pRadioAll, ID_RADIO_ALL, L"All", L"tabAll_Check.png", L"tabAll_unCheck.png", -100},
+        {&m_pRadioFilter, ID_RADIO_FILTER, L"Filter", L"tabFilter_Check.png", L"tabFilter_unCheck.png", -110},
+    };
+    for (const auto& r : radios) {
+        *r.radio = CreateVXRadioBox(this);
+        if (!*r.radio)
+            continue;
+        ImageRadioBox skin = TabSkin(r.checked, r.unchecked);
+        (*r.radio)->SetSkin(&skin);
+        (*r.radio)->SetTextOffset(r.offset);
+        (*r.radio)->Create(Translate(r.key), kStyleVisible, RECT{0, 0, 10, 10}, parent, static_cast<UINT>(r.id));
+        (*r.radio)->ShowWindow(0);
+    }
+    if (m_pRadioFilter)
+        m_pRadioFilter->SetCheck(1);
+
+    m_spFilter = CUpgradeFilterEventImp::CreateInstance(self);
+
+    m_pBtnBatch = CreateButton(ID_BTN_BATCH, L"     Batch Upgrade", L"batchupgrade_nor.png", L"batchupgrade_hov.png",
+                               L"batchupgrade_pre.png", L"batchupgrade_dis.png");
+
+    m_pListBg = CreateVXView(&m_listBgSink);
+    if (m_pListBg) {
+        m_pListBg->SetBGClr(0xF5EFED);
+        m_pListBg->Create(L"", L"", kStyleVisible, RECT{0, 0, 10, 10}, parent, 0);
+    }
+    m_pList = CreateVXListCtrl(this);
+    if (m_pList) {
+        ListCtrlStyle skin;
+        skin.strImage = L"ListCtrlnew.png";
+        skin.strEvenRowColor = L"f6f7fa";
+        skin.strOddRowColor = L"FcFcFc";
+        skin.strReserved[0] = L"727272";
+        skin.strReserved[1] = L"FAB400";
+        skin.strReserved[2] = L"000000";
+        skin.nReserved1 = 13;
+        skin.nReserved2 = 13;
+        skin.nHeaderHeight = 40;
+        skin.nRowHeight = 30;
+        m_pList->SetSkin(&skin);
+        m_pList->Create(kStyleList, RECT{0, 0, 10, 10}, parent, ID_LIST, true);
+        m_pList->ShowWindow(1);
+        m_pList->SetShowGrid(0);
+        m_pList->SetExtendedStyle(0x20);
+        InsertColumns();
+    }
+
+    m_pStaticMark = CreateStatic(L"*", 2, 0x8D8DFF, true, 20);
+    m_pStaticCount = CreateStatic(L"0", 1, 0xB7B7B7, false, 15);
+    m_pStaticCountLabel = CreateStatic(Translate(L"devices ware selected"), 0, 0xB7B7B7, false, 15);
+    m_pBtnImport = CreateButton(ID_BTN_IMPORT, L"Import", L"input_nor.png", L"input_hov.png", L"input_pre.png",
+                                L"input_dis.png");
+    m_pBtnExport = CreateButton(ID_BTN_EXPORT, L"Export", L"input_nor.png", L"input_hov.png", L"input_pre.png",
+                                L"input_dis.png");
+
+    m_spUILogic = CUpgradeUILogic::Create(std::static_pointer_cast<IUpgradeUIView>(self));
+    m_spFileDlg = CUpgradeFileDlg::CreateInstance(self);
+    return 1;
+}
+
+void CUpgradeEventImp::InsertColumns()
+{
+    m_pList->InsertColumn(COL_CHECK, L"", 0, -1, -1);
+    m_pList->InsertColumnCheck(COL_CHECK, CheckSkin());
+    const wchar_t* headings[] = {L"NO.", L"Type", L"IP", L"Version", L"Upgrade File Path", L"Browse", L"Operate",
+                                 L"Note", L""};
+    for (int col = COL_NO; col <= COL_MAC; ++col) {
+        const wchar_t* key = headings[col - COL_NO];
+        m_pList->InsertColumn(col, key[0] ? Translate(key) : L"", col == COL_MAC ? 1 : 0, -1, -1);
+    }
+    m_pList->SetColumnHidden(COL_NOTE, true);
+}
+
+void CUpgradeEventImp::OnSize(UINT /*nType*/, int cx, int cy)
+{
+    if (!m_pTitle)
+        return;
+    if (m_spFilter && m_spFilter->GetView()) {
+        RECT rc = {0, 0, cx, 76};
+        m_spFilter->GetView()->MoveWindow(&rc);
+    }
+    const struct {
+        void (*move)(void*, RECT*);
+        void* control;
+        RECT rect;
+    } placed[] = {
+        {[](void* c, RECT* r) { static_cast<CVXButton*>(c)->MoveWindow(r); }, m_pBtnBatch, {14, cy - 40, 214, cy - 10}},
+        {[](void* c, RECT* r) { static_cast<CVXView*>(c)->MoveWindow(r); }, m_pListBg, {0, 76, cx, cy - 50}},
+        {[](void* c, RECT* r) { static_cast<CVXListCtrl*>(c)->MoveWindow(r); }, m_pList, {8, 76, cx - 8, cy - 53}},
+        {[](void* c, RECT* r) { static_cast<CVXStatic*>(c)->MoveWindow(r); }, m_pStaticMark, {234, cy - 31, 244, cy - 11}},
+        {[](void* c, RECT* r) { static_cast<CVXStatic*>(c)->MoveWindow(r); }, m_pStaticCount, {244, cy - 31, 284, cy - 11}},
+        {[](void* c, RECT* r) { static_cast<CVXStatic*>(c)->MoveWindow(r); }, m_pStaticCountLabel,
+         {284, cy - 31, 484, cy - 11}},
+        {[](void* c, RECT* r) { static_cast<CVXButton*>(c)->MoveWindow(r); }, m_pBtnImport,
+         {cx - 260, cy - 40, cx - 140, cy - 10}},
+        {[](void* c, RECT* r) { static_cast<CVXButton*>(c)->MoveWindow(r); }, m_pBtnExport,
+         {cx - 130, cy - 40, cx - 10, cy - 10}},
+    };
+    for (const auto& p : placed) {
+        if (p.control) {
+            RECT rc = p.rect;
+            p.move(p.control, &rc);
+        }
+    }
+    if (m_pList) {
+        const double w = cx - 16;
+        const double shares[] = {0.05, 0.08, 0.10, 0.16, 0.13, 0.25, 0.11, 0.11, 0.17, 0.0};
+        for (int col = COL_CHECK; col <= COL_MAC; ++col)
+            m_pList->SetColumnWidth(col, static_cast<int>(shares[col] * w));
+    }
+}
+
+// ---- the device-list model ----
+
+void CUpgradeEventImp::ResetView()
+{
+    if (m_pList) {
+        m_pList->DeleteAllItems();
+        m_pList->SetAllCheck(0);
+        m_pList->SetHeaderSortEnable(1);
+        m_pList->SetSortIndicatorShown(0);
+    }
+    if (m_spFilter)
+        m_spFilter->ClearFilterText();
+    if (m_pStaticCount)
+        m_pStaticCount->SetStaticText(L"0");
+    m_vecDevices.clear();
+}
+
+void CUpgradeEventImp::AddDevice(const DEVICE_INFO& dev)
+{
+    m_vecDevices.push_back(dev);
+}
+
+bool CUpgradeEventImp::PassesFilter(const DEVICE_NET_INFO_EX& record)
+{
+    const int ipType = m_spFilter ? m_spFilter->GetIpType() : 4;
+    const int devType = m_spFilter ? m_spFilter->GetDevType() : 32;
+    if (record.nIPVersion != ipType)
+        return false;
+    const std::string type = FieldText(record.szDeviceType);
+    if (GetDeviceCategory(type) != devType && GetDeviceCategory(FieldText(record.szDetailType)) != devType)
+        return false;
+    const std::string filter = m_spFilter ? Upper(m_spFilter->GetFilterText()) : std::string();
+    if (filter.empty())
+        return true;
+    return type.find(filter) != std::string::npos ||
+           Upper(FieldText(record.szSoftwareVersion)).find(filter) != std::string::npos ||
+           Upper(FieldText(record.szIP)).find(filter) != std::string::npos;
+}
+
+void CUpgradeEventImp::AddRow(const DEVICE_NET_INFO_EX& record, bool highlight, int /*flags*/)
+{
+    if (!m_pList)
+        return;
+    const std::string type = FieldText(record.szDeviceType);
+    const std::string display = GetDisplayDeviceType(type, FieldText(record.szDetailType));
+    if (display.empty())
+        return;
+    const int row = m_pList->GetItemCount();
+    m_pList->InsertItem(row, L"");
+    m_pList->SetItemCheckWidget(row, COL_CHECK, CheckSkin());
+    m_pList->SetItemText(row, COL_NO, std::to_wstring(row + 1).c_str());
+    m_pList->SetItemText(row, COL_TYPE, FromUtf8(display).c_str());
+    m_pList->SetItemText(row, COL_IP, FromUtf8(FieldText(record.szIP)).c_str());
+    m_pList->SetItemText(row, COL_VERSION, FromUtf8(FieldText(record.szSoftwareVersion)).c_str());
+    m_pList->SetItemText(row, COL_PATH, L"");
+    if (const wchar_t* icon = KindIcon(GetDeviceCategory(type))) {
+        const std::wstring path = GetVXSkinPath().toStdWString() + icon;
+        m_pList->SetItemIcon(row, COL_TYPE, path.c_str());
+    }
+    m_pList->AddOperateBtn(row, COL_BROWSE, Translate(L"Browse"), ID_ROW_BROWSE, RowButtonSkin(), 76, 23);
+    m_pList->AddOperateBtn(row, COL_OPERATE, Translate(L"Upgrade"), ID_ROW_UPGRADE, RowButtonSkin(),
+                           UpgradeFamilyRules().nUpgradeBtnWidth, 23);
+    m_pList->SetItemShow(row, COL_OPERATE, ID_ROW_PROGRESS, false);
+    m_pList->SetItemShow(row, COL_OPERATE, ID_ROW_UPGRADE, true);
+    if (highlight)
+        m_pList->SetRowColor(row);
+    m_pList->SetItemText(row, COL_MAC, FromUtf8(FieldText(record.szMac)).c_str());
+}
+
+void CUpgradeEventImp::RefillList()
+{
+    for (const DEVICE_INFO& dev : m_vecDevices)
+        if (PassesFilter(dev.stSearchInfo))
+            AddRow(dev.stSearchInfo, dev.bIPConflict, 0);
+}
+
+// ---- the UI logic ----
+
+void CUpgradeEventImp::SetBtnState(int nRow, bool bEnable)
+{
+    if (!m_pList)
+        return;
+    m_pList->SetBtnEnable(nRow, bEnable);
+    m_pList->SetItemShow(nRow, COL_OPERATE, ID_ROW_UPGRADE, bEnable);
+    m_pList->SetItemShow(nRow, COL_OPERATE, ID_ROW_PROGRESS, !bEnable);
+    if (bEnable)
+        m_pList->SetProgress(nRow, 0);
+}
+
+void CUpgradeEventImp::SetProgress(int nRow, int nValue)
+{
+    if (m_pList)
+        m_pList->SetProgress(nRow, nValue);
+}
+
+void CUpgradeEventImp::ResetUpgradeResult(int nRow)
+{
+    if (m_pList)
+        m_pList->DeleteOneOperateBtn(nRow, COL_IP, ID_ROW_RESULT);
+}
+
+void CUpgradeEventImp::ResetBatchCaption()
+{
+    if (m_pBtnBatch)
+        m_pBtnBatch->SetWindowTextW(Translate(L"Batch Upgrade"));
+}
+
+void CUpgradeEventImp::SetBatchEnabled(bool bEnable)
+{
+    if (m_pBtnBatch)
+        m_pBtnBatch->EnableWindow(bEnable ? 1 : 0);
+    if (!bEnable)
+        return;
+    if (m_spHost)
+        m_spHost->OnJobStopped(1);
+    ResetBatchCaption();
+}
+
+void CUpgradeEventImp::SetHeaderSortEnable(bool bEnable)
+{
+    if (m_pList)
+        m_pList->SetHeaderSortEnable(bEnable ? 1 : 0);
+}
+
+void CUpgradeEventImp::MarkUpgradedDevice(const char* ip, const char* mac)
+{
+    if (m_spHost)
+        m_spHost->MarkVersionStale(ip, mac);
+}
+
+void CUpgradeEventImp::SetStartState(bool bOn)
+{
+    if (!m_pBtnBatch)
+        return;
+    m_pBtnBatch->EnableWindow(bOn ? 1 : 0);
+    if (bOn)
+        m_pBtnBatch->SetWindowTextW(Translate(L"  Stop upgrading"));
+}
+
+void CUpgradeEventImp::DisConnect(int nTaskIndex)
+{
+    if (m_spUILogic)
+        m_spUILogic->DisConnect(nTaskIndex);
+}
+
+// ---- filter bar and batch dialog ----
+
+bool CUpgradeEventImp::ApplyFilter()
+{
+    if (!m_spHost || !m_spHost->FilterDevList(3)) {
+        Message(L"Searching,please wait...", L"Attention");
+        return false;
+    }
+    if (m_pList)
+        m_pList->DeleteAllItems();
+    ClearChecks();
+    if (m_spUILogic)
+        m_spUILogic->ClearVecTaskWithLogout();
+    return true;
+}
+
+bool CUpgradeEventImp::IsUpgrading() const
+{
+    return m_spUILogic && m_spUILogic->IsUpgrading();
+}
+
+bool CUpgradeEventImp::IsTransferring() const
+{
+    return m_spUILogic && m_spUILogic->IsTransferring();
+}
+
+void CUpgradeEventImp::StartBatch(std::string localPath)
+{
+    if (!m_spUILogic || !m_pList)
+        return;
+    m_spUILogic->ClearVecTask();
+    m_spUILogic->SetFilePath(localPath);
+    const std::wstring path = FromLocal(localPath);
+    for (int row = 0; row < m_pList->GetItemCount(); ++row) {
+        if (!m_pList->IsCheck(row))
+            continue;
+        m_pList->SetItemText(row, COL_PATH, path.c_str());
+        m_pList->SetToolTipText(row, COL_PATH, FileNameOf(path).c_str());
+        QueueRow(row, localPath);
+    }
+    m_spUILogic->StartUpgrade(0, false);
+    if (m_pBtnBatch)
+        m_pBtnBatch->SetWindowTextW(Translate(L"  Stop upgrading"));
+    m_pList->SetHeaderSortEnable(0);
+}
+
+// ---- rows ----
+
+std::wstring CUpgradeEventImp::CellText(int nRow, int nCol, int nMax) const
+{
+    std::vector<wchar_t> buffer(static_cast<size_t>(nMax) + 1, L'\0');
+    if (m_pList)
+        m_pList->GetItemText(nRow, nCol, buffer.data(), nMax + 1);
+    buffer[static_cast<size_t>(nMax)] = L'\0';
+    return buffer.data();
+}
+
+std::string CUpgradeEventImp::RowIP(int nRow) const
+{
+    return ToUtf8(CellText(nRow, COL_IP, 63));
+}
+
+std::string CUpgradeEventImp::RowMac(int nRow) const
+{
+    return ToUtf8(CellText(nRow, COL_MAC, 63));
+}
+
+int CUpgradeEventImp::FindRecord(const std::string& ip, const std::string& mac) const
+{
+    const std::string wantedMac = Lower(mac);
+    for (size_t i = 0; i < m_vecDevices.size(); ++i) {
+        const DEVICE_NET_INFO_EX& r = m_vecDevices[i].stSearchInfo;
+        if (FieldText(r.szIP) == ip && (wantedMac.empty() || Lower(FieldText(r.szMac)) == wantedMac))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int CUpgradeEventImp::FindDeviceIndex(int nRow) const
+{
+    if (nRow < 0)
+        return -1;
+    const int index = FindRecord(RowIP(nRow), RowMac(nRow));
+    return index < 0 ? 0 : index;
+}
+
+bool CUpgradeEventImp::QueueRow(int nRow, const std::string& localPath)
+{
+    ResetUpgradeResult(nRow);
+    m_pList->SetBtnEnable(nRow, false);
+    m_pList->SetItemShow(nRow, COL_OPERATE, ID_ROW_UPGRADE, false);
+    m_pList->SetItemShow(nRow, COL_OPERATE, ID_ROW_PROGRESS, true);
+    const int index = FindRecord(RowIP(nRow), RowMac(nRow));
+    if (index < 0)
+        return false;
+    const DEVICE_INFO& dev = m_vecDevices[static_cast<size_t>(index)];
+    m_spUILogic->InsertTaskInfo(dev.stSearchInfo.nPort, FieldText(dev.stSearchInfo.szIP).c_str(),
+                                FieldText(dev.szUserName).c_str(), FieldText(dev.szPassword).c_str(),
+                                FieldText(dev.stSearchInfo.szMac).c_str(), nRow, localPath);
+    m_pList->SetItemText(nRow, COL_NOTE, Translate(L"Waiting..."));
+    return true;
+}
+
+void CUpgradeEventImp::OnButton(int nButtonID, int nRow)
+{
+    switch (nButtonID) {
+    case ID_ROW_BROWSE:
+        BrowseRow(nRow);
+        break;
+    case ID_ROW_UPGRADE:
+        UpgradeRow(nRow);
+        break;
+    case ID_ROW_RESULT:
+        ShowRowResult(nRow);
+        break;
+    default:
+        break;
+    }
+}
+
+void CUpgradeEventImp::BrowseRow(int nRow)
+{
+    std::vector<wchar_t> chosen(1024, L'\0');
+    if (!ShowVXFileDialog(nullptr, chosen.data(), static_cast<int>(chosen.size()), 1, 0, L"OpenMode", 0, 0,
+                          L"*.bin", GetUIWnd()))
+        return;
+    const std::wstring path = chosen.data();
+    switch (CheckFirmwareFile(ToLocal(path))) {
+    case FIRMWARE_OPEN_FAILED:
+        Message(L"Failed to open file.", L"Error");
+        return;
+    case FIRMWARE_TOO_SHORT:
+        Message(L"Not BIOS upgrade file.", L"Error");
+        return;
+    case FIRMWARE_BAD_SIGNATURE:
+        // A warning only: this page takes the file all the same.
+        Message(L"Not BIOS upgrade file.", L"Error");
+        break;
+    case FIRMWARE_OK:
+        break;
+    }
+    m_pList->SetItemText(nRow, COL_PATH, path.c_str());
+    m_pList->SetToolTipText(nRow, COL_PATH, FileNameOf(path).c_str());
+}
+
+void CUpgradeEventImp::UpgradeRow(int nRow)
+{
+    if (!m_spUILogic || !m_pList)
+        return;
+    if (m_spUILogic->IsUpgrading() && m_spUILogic->IsStopping()) {
+        Message(L"Stop upgrading,please wait...", L"Attention");
+        return;
+    }
+    const std::wstring path = CellText(nRow, COL_PATH, 259);
+    if (path.empty()) {
+        Message(L"Please select the upgrade file path.", L"Attention");
+        return;
+    }
+    QueueRow(nRow, ToLocal(path));
+    if (m_spUILogic->IsUpgrading()) {
+        m_spUILogic->UpgradeNext();
+        return;
+    }
+    m_spUILogic->StartUpgrade(0, false);
+    if (m_pBtnBatch)
+        m_pBtnBatch->SetWindowTextW(Translate(L"  Stop upgrading"));
+    m_pList->SetHeaderSortEnable(0);
+}
+
+void CUpgradeEventImp::ShowRowResult(int nRow)
+{
+    if (!m_pList || !m_spHost)
+        return;
+    const int code = static_cast<int>(m_pList->GetItemData(nRow));
+    m_spHost->ShowDetailsResDlg(RowIP(nRow).c_str(), Translate(UpgradeResultTextKey(code)), Translate(L"Upgrade"));
+}
+
+void CUpgradeEventImp::OnListClick(void* pData, LPARAM /*nID*/)
+{
+    const auto* notify = static_cast<const int32_t*>(pData);
+    if (!notify)
+        return;
+    // The row is the int at offset 12 of the list's notify record.
+    const int row = notify[3];
+    m_clicked.nRow = row;
+    m_clicked.nIndex = FindDeviceIndex(row);
+    if (m_clicked.nIndex >= 0 && m_clicked.nIndex < static_cast<int>(m_vecDevices.size())) {
+        const DEVICE_NET_INFO_EX& r = m_vecDevices[static_cast<size_t>(m_clicked.nIndex)].stSearchInfo;
+        m_clicked.ip = FieldText(r.szIP);
+        m_clicked.mac = FieldText(r.szMac);
+        m_clicked.nPort = r.nPort;
+    }
+}
+
+int CUpgradeEventImp::CheckedCount() const
+{
+    int count = 0;
+    if (m_pList)
+        for (int row = 0; row < m_pList->GetItemCount(); ++row)
+            count += m_pList->IsCheck(row) ? 1 : 0;
+    return count;
+}
+
+void CUpgradeEventImp::UpdateCheckedCount()
+{
+    if (m_pStaticCount)
+        m_pStaticCount->SetStaticText(std::to_wstring(CheckedCount()).c_str());
+}
+
+void CUpgradeEventImp::ClearChecks()
+{
+    if (m_pList)
+        m_pList->SetAllCheck(0);
+    if (m_pStaticCount)
+        m_pStaticCount->SetStaticText(L"0");
+}
+
+void CUpgradeEventImp::Message(const wchar_t* key, const wchar_t* titleKey, void* parent) const
+{
+    ShowMessageBox(Translate(key), Translate(titleKey), parent ? parent : GetUIWnd(), 0, nullptr);
+}
+
+void CUpgradeEventImp::OnBtnBatchUpgrade()
+{
+    if (IsUpgrading()) {
+        if (ShowMessageBox(Translate(L"Are you to stop the Upgrade ?"), Translate(L"Attention"), GetUIWnd(), 1,
+                           nullptr) == kAnswerCancel)
+            return;
+        m_spUILogic->Stop();
+        return;
+    }
+    const int count = CheckedCount();
+    if (count == 0) {
+        Message(L"Please select a upgrade device.", L"Attention");
+        return;
+    }
+    if (!m_spFileDlg || !m_spFileDlg->GetDialog())
+        return;
+    m_spFileDlg->SetDeviceCount(count);
+    m_spFileDlg->GetDialog()->CenterWindow(nullptr);
+    m_spFileDlg->GetDialog()->ShowWindow(1);
+}
+
+void CUpgradeEventImp::OnHeaderSort(void* pData, LPARAM /*nID*/)
+{
+    if (!m_pList)
+        return;
+    const int column = pData ? *static_cast<const int*>(pData) : -1;
+    if (m_spUILogic)
+        m_spUILogic->ClearVecTaskWithLogout();
+    std::vector<DEVICE_INFO> records;
+    for (int row = 0; row < m_pList->GetItemCount(); ++row) {
+        m_pList->SetItemText(row, COL_NO, std::to_wstring(row + 1).c_str());
+        const int index = FindRecord(RowIP(row), RowMac(row));
+        if (index >= 0)
+            records.push_back(m_vecDevices[static_cast<size_t>(index)]);
+    }
+    if (column == COL_IP) {
+        const bool ascending = g_bIPSortAscending;
+        std::stable_sort(records.begin(), records.end(), [ascending](const DEVICE_INFO& a, const DEVICE_INFO& b) {
+            const std::string ka = IPSortKey(FieldText(a.stSearchInfo.szIP));
+            const std::string kb = IPSortKey(FieldText(b.stSearchInfo.szIP));
+            return ascending ? ka < kb : kb < ka;
+        });
+    }
+    g_bIPSortAscending = !g_bIPSortAscending;
+    m_pList->DeleteAllItems();
+    m_vecDevices.clear();
+    for (const DEVICE_INFO& dev : records) {
+        AddRow(dev.stSearchInfo, dev.bIPConflict, 0);
+        m_vecDevices.push_back(dev);
+    }
+    ClearChecks();
+}
+
+void CUpgradeEventImp::OnBtnExport()
+{
+    if (!m_pList)
+        return;
+    if (CheckedCount() == 0) {
+        Message(L"Please select devices to export.", L"Attention");
+        return;
+    }
+    std::vector<wchar_t> folderRecord(kFolderRecordSize, L'\0');
+    if (!ShowVXFileDialog(folderRecord.data(), nullptr, 0, 0, 0, L"", 0, 0x800206, L"", GetUIWnd()))
+        return;
+    const std::string file = ToLocal(folderRecord.data() + kFolderOffset) + "/Device.xls";
+    CSaveToExcel excel;
+    bool saved = excel.OpenNew(file) && excel.WriteHeader();
+    for (int row = 0; saved && row < m_pList->GetItemCount(); ++row) {
+        if (!m_pList->IsCheck(row))
+            continue;
+        const int index = FindDeviceIndex(row);
+        if (index >= 0 && index < static_cast<int>(m_vecDevices.size()))
+            saved = excel.WriteDevice(&m_vecDevices[static_cast<size_t>(index)].stSearchInfo);
+    }
+    saved = saved && excel.SaveAs(file);
+    excel.Close();
+    Message(saved ? L"Export device list succeed!" : L"Export device list failed!", L"Attention");
+}
+
+void CUpgradeEventImp::OnBtnImport()
+{
+    void* mainWindow = m_spHost ? m_spHost->GetMainWindowUI() : nullptr;
+    if (m_spHost && m_spHost->IsSearching()) {
+        Message(L"Searching,please wait...", L"Attention", mainWindow);
+        return;
+    }
+    if (m_spHost && m_spHost->IsManualAdding()) {
+        Message(L"Manual add,please wait...", L"Attention", mainWindow);
+        return;
+    }
+    std::vector<wchar_t> chosen(520, L'\0');
+    if (!ShowVXFileDialog(nullptr, chosen.data(), static_cast<int>(chosen.size()), 1, 0, L"OpenMode", 0, 0,
+                          L"*.xls;;*.xlsx", GetUIWnd()))
+        return;
+    std::vector<DEVICE_INFO> read;
+    CSaveToExcel excel;
+    if (excel.Open(ToLocal(chosen.data())))
+        excel.ReadDevices(&read);
+    excel.Close();
+
+    unsigned char password[16] = {};
+    HexTextToBytes(ToUtf8(g_UIConfig.Password), password, sizeof password - 1);
+    const std::string user = ToUtf8(g_UIConfig.User);
+    for (DEVICE_INFO& dev : read) {
+        const std::string ip = FieldText(dev.stSearchInfo.szIP);
+        const bool onPage = std::any_of(m_vecDevices.begin(), m_vecDevices.end(), [&ip](const DEVICE_INFO& d) {
+            return FieldText(d.stSearchInfo.szIP) == ip;
+        });
+        if (onPage)
+            continue;
+        dev.stSearchInfo.nIPVersion = 4;
+        AddRow(dev.stSearchInfo, false, 0);
+        dev.nTag = -1;
+        dev.bIPConflict = false;
+        CopyToFixedBuffer(dev.szUserName, sizeof dev.szUserName, user.c_str());
+        CopyToFixedBuffer(dev.szPassword, sizeof dev.szPassword, reinterpret_cast<const char*>(password));
+        m_vecDevices.push_back(dev);
+    }
+}
+
+void CUpgradeEventImp::RADIO_OnClicked(int bChecked, int nID, POINT /*point*/)
+{
+    if (nID == ID_BTN_BATCH) {
+        OnBtnBatchUpgrade();
+        return;
+    }
+    if (IsUpgrading()) {
+        Message(L"Now upgrading,please wait...", L"Attention");
+        return;
+    }
+    if (nID == ID_RADIO_ALL) {
+        if (bChecked) {
+            if (m_pRadioFilter)
+                m_pRadioFilter->SetCheck(0);
+            ShowFilterBar(false);
+            if (m_spFilter)
+                m_spFilter->Refresh();
+        } else if (m_pRadioAll) {
+            m_pRadioAll->SetCheck(1);
+        }
+    } else if (nID == ID_RADIO_FILTER) {
+        if (bChecked) {
+            if (m_pRadioAll)
+                m_pRadioAll->SetCheck(0);
+            ShowFilterBar(true);
+        } else {
+            if (m_pRadioAll)
+                m_pRadioAll->SetCheck(1);
+            ShowFilterBar(false);
+        }
+    }
+}
+
+void CUpgradeEventImp::ShowFilterBar(bool bShow)
+{
+    if (!m_pView)
+        return;
+    RECT client = {0, 0, 0, 0};
+    m_pView->GetViewClientRect(&client);
+    RECT bar = {client.left + 2, client.top + 35, client.right - 4, client.top + 95};
+    if (m_spFilter && m_spFilter->GetView()) {
+        m_spFilter->GetView()->MoveWindow(&bar);
+        m_spFilter->GetView()->ShowWindow(bShow ? 1 : 0);
+    }
+    if (m_pList) {
+        RECT list = {bar.left, bShow ? bar.bottom : bar.top, bar.right, client.bottom - 2};
+        m_pList->MoveWindow(&list);
+    }
+}

@@ -1,0 +1,231 @@
+#include "Upgrade/CUpgradeFileDlg.h"
+
+#include "Upgrade/CUpgradeEventImp.h"
+#include "Upgrade/UpgradeFamilyRules.h"
+#include "persist/LanguagePack.h"
+#include "platform/TextConversion.h"
+#include "runtime/MessageBox.h"
+#include "runtime/TextHelpers.h"
+#include "ui/VXFactory.h"
+#include "ui/VXSkinStyles.h"
+
+#include <cwchar>
+#include <vector>
+
+namespace {
+
+constexpr ULONG kStyleVisible = 0x10000000;
+constexpr UINT kKeyReturn = 13;
+constexpr UINT kKeyEscape = 27;
+
+struct StyleEntry {
+    int index;
+    const wchar_t* value;
+};
+
+// The common pop-up dialog skin: frame, background, title strip and font.
+const StyleEntry kPopupStyle[] = {
+    {0, L"Frame.png"},       {1, L"background.png"}, {2, L"tile"},           {3, L"000000"},
+    {4, L"0,0,10,30"},       {5, L"tile"},           {6, L"30,0,1,30"},      {7, L"stretch"},
+    {8, L"138,0,10,30"},     {10, L"0,37,1,30"},     {12, L"0,37,1,30"},     {14, L"0,37,1,40"},
+    {16, L"0,130,10,40"},    {18, L"10,130,30,40"},  {20, L"138,130,10,40"}, {22, L"147,37,1,40"},
+    {24, L"147,37,1,30"},    {26, L"147,37,1,30"},   {37, L"11,41,23,14"},   {38, L"41,41,23,14"},
+    {39, L"71,41,23,14"},    {45, L"Tahoma"},        {46, L"11"},            {47, L"normal"},
+    {48, L"FFFFFF"},         {49, L"999999"},        {53, L"left"},          {54, L"10,0,1000,27"},
+};
+
+void FillPopupStyle(DialogStyle* style)
+{
+    for (const StyleEntry& e : kPopupStyle)
+        if (std::wstring* text = style->TextAt(e.index))
+            *text = e.value;
+    style->bFlag = 1;
+}
+
+ImageButtonStyle Skin(const wchar_t* normal, const wchar_t* hover, const wchar_t* pressed, const wchar_t* disabled)
+{
+    ImageButtonStyle skin;
+    skin.strNormal = normal;
+    skin.strHover = hover;
+    skin.strPressed = pressed;
+    skin.strDisabled = disabled;
+    return skin;
+}
+
+} // namespace
+
+VX_BEGIN_MSGMAP(CUpgradeFileDlg)
+    VX_ON_COMMAND(ID_BTN_CLOSE, OnBtnClose)
+    VX_ON_COMMAND(ID_BTN_OK, OnBtnOK)
+    VX_ON_COMMAND(ID_BTN_BROWSE, OnBtnBrowse)
+VX_END_MSGMAP()
+
+std::shared_ptr<CUpgradeFileDlg> CUpgradeFileDlg::CreateInstance(std::weak_ptr<CUpgradeEventImp> page)
+{
+    auto dialog = std::make_shared<CUpgradeFileDlg>(std::move(page));
+    dialog->Create();
+    return dialog;
+}
+
+// The dialog window belongs to the page's window, which deletes it.
+CUpgradeFileDlg::~CUpgradeFileDlg() = default;
+
+int CUpgradeFileDlg::Create()
+{
+    auto page = m_wpPage.lock();
+    void* parent = page ? page->GetUIWnd() : nullptr;
+    auto style = std::make_unique<DialogStyle>();
+    FillPopupStyle(style.get());
+    m_pDialog = CreateVXDialog(this, parent);
+    if (!m_pDialog)
+        return 0;
+    m_pDialog->SetSkin(style.get());
+    m_pDialog->MoveWindow(0, 0, 600, 220);
+    m_pDialog->Create(L"Batch Upgrade", parent);
+    m_pDialog->SetWindowTextW(Translate(L"Batch Upgrade"));
+    m_pDialog->CenterWindow(nullptr);
+    m_pDialog->SetDrawBackGround(1);
+    m_pDialog->ShowWindow(0);
+    return 1;
+}
+
+void CUpgradeFileDlg::Dlg_OnInit(int bCreateControls)
+{
+    if (!bCreateControls || !m_pDialog)
+        return;
+    void* wnd = GetUIWnd();
+    RECT client = {0, 0, 600, 220};
+    m_pDialog->GetDlgClientRect(&client);
+    const int R = client.right;
+    const int B = client.bottom;
+    const int W = client.right - client.left;
+
+    m_pBtnClose = CreateVXButton(nullptr);
+    if (m_pBtnClose) {
+        ImageButtonStyle skin = Skin(L"close-normal.png", L"close-hover.png", L"close-pressed.png", L"close-disabled.png");
+        m_pBtnClose->SetSkin(&skin);
+        m_pBtnClose->Create(L"", kStyleVisible, RECT{R - 25, 2, R - 1, 26}, wnd, ID_BTN_CLOSE);
+        m_pBtnClose->SetToolTipText(Translate(L"Close"));
+    }
+    const struct {
+        CVXStatic** label;
+        const wchar_t* text;
+        UINT align;
+        bool bold;
+        UINT color;
+        int size;
+        RECT rect;
+    } labels[] = {
+        {&m_pStaticCountLabel, Translate(L"Selected number of devices:"), 2, false, 0, 0, {20, B - 30, 140, B}},
+        {&m_pStaticCount, L"0", 1, true, 0xEF882D, 25, {190, B - 37, 230, B - 7}},
+        {&m_pStaticPathLabel, Translate(L"Upgrade File Path:"), 2, false, 0, 0, {60, 100, 160, 125}},
+    };
+    for (const auto& l : labels) {
+        *l.label = CreateVXStatic(nullptr);
+        if (!*l.label)
+            continue;
+        (*l.label)->SetTextAlignFlag(l.align);
+        if (l.bold)
+            (*l.label)->SetTextBold(1);
+        if (l.size) {
+            (*l.label)->SetTextColor(l.color);
+            (*l.label)->SetTextSize(l.size);
+        }
+        (*l.label)->Create(l.text, kStyleVisible, l.rect, wnd, 0);
+    }
+    m_pEditPath = CreateVXEditCtrl(this);
+    if (m_pEditPath) {
+        m_pEditPath->SetSkin(L"bg_edit.png");
+        m_pEditPath->Create(kStyleVisible, RECT{180, 95, 430, 123}, wnd, 0, false);
+    }
+    const ImageButtonStyle buttonSkin = Skin(L"btn_nor.png", L"btn_over.png", L"btn_down.png", L"btn_dis.png");
+    m_pBtnBrowse = CreateVXButton(nullptr);
+    if (m_pBtnBrowse) {
+        ImageButtonStyle skin = buttonSkin;
+        m_pBtnBrowse->SetSkin(&skin);
+        m_pBtnBrowse->Create(Translate(L"Browse"), kStyleVisible, RECT{440, 95, 512, 120}, wnd, ID_BTN_BROWSE);
+    }
+    m_pBtnOK = CreateVXButton(nullptr);
+    if (m_pBtnOK) {
+        ImageButtonStyle skin = buttonSkin;
+        m_pBtnOK->SetSkin(&skin);
+        m_pBtnOK->Create(Translate(L"OK"), kStyleVisible, RECT{W - 100, B - 35, W - 28, B - 10}, wnd, ID_BTN_OK);
+    }
+}
+
+void CUpgradeFileDlg::SetDeviceCount(int n)
+{
+    if (m_pStaticCount)
+        m_pStaticCount->SetStaticText(std::to_wstring(n).c_str());
+    if (m_pEditPath)
+        m_pEditPath->SetWindowTextW(L"");
+    if (m_pBtnOK)
+        m_pBtnOK->EnableWindow(0);
+}
+
+void CUpgradeFileDlg::Message(const wchar_t* key, const wchar_t* titleKey) const
+{
+    ShowMessageBox(Translate(key), Translate(titleKey), GetUIWnd(), 0, nullptr);
+}
+
+void CUpgradeFileDlg::OnBtnBrowse()
+{
+    std::vector<wchar_t> chosen(256, L'\0');
+    if (!ShowVXFileDialog(nullptr, chosen.data(), static_cast<int>(chosen.size()), 1, 0, L"OpenMode", 0, 0, L"*.bin",
+                          GetUIWnd()))
+        return;
+    const std::wstring path = chosen.data();
+    switch (CheckFirmwareFile(WideToMultiByteText(path.data(), path.size(), CP_ACP))) {
+    case FIRMWARE_OPEN_FAILED:
+        Message(L"Failed to open file.", L"Error");
+        return;
+    case FIRMWARE_TOO_SHORT:
+        Message(L"Not BIOS upgrade file.", L"Error");
+        return;
+    case FIRMWARE_BAD_SIGNATURE:
+        Message(L"Not BIOS upgrade file.", L"Error");
+        if (m_pBtnOK)
+            m_pBtnOK->EnableWindow(0);
+        return;
+    case FIRMWARE_OK:
+        break;
+    }
+    if (m_pEditPath)
+        m_pEditPath->SetWindowTextW(path.c_str());
+    if (m_pBtnOK)
+        m_pBtnOK->EnableWindow(1);
+}
+
+void CUpgradeFileDlg::OnBtnOK()
+{
+    wchar_t text[260] = {};
+    if (m_pEditPath)
+        m_pEditPath->GetWindowTextW(text, 260);
+    text[259] = L'\0';
+    const std::string local = WideToMultiByteText(text, std::wcslen(text), CP_ACP);
+    CopyToFixedBuffer(m_szPath, sizeof m_szPath, local.c_str());
+    if (m_pDialog)
+        m_pDialog->ShowWindow(0);
+    if (auto page = m_wpPage.lock())
+        page->StartBatch(m_szPath);
+}
+
+void CUpgradeFileDlg::OnBtnClose()
+{
+    if (m_pDialog)
+        m_pDialog->MFCCancel();
+}
+
+void CUpgradeFileDlg::Dlg_OnCancel()
+{
+    if (m_pEditPath)
+        m_pEditPath->SetWindowTextW(L"");
+}
+
+void CUpgradeFileDlg::OnDlgKeyDown(UINT /*nModifier*/, UINT nKey)
+{
+    if (nKey == kKeyEscape)
+        OnBtnClose();
+    else if (nKey == kKeyReturn)
+        OnBtnOK();
+}
