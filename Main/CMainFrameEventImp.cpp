@@ -452,11 +452,11 @@ void CMainFrameEventImp::DeviceReconnectCallback(LONG lLoginID, const char* /*pc
         self->OnDeviceReconnect(lLoginID);
 }
 
-std::vector<UpgradeTaskState> CMainFrameEventImp::CopyUpgradeTasks(const std::shared_ptr<CUpgradeUILogic>& logic)
+std::vector<UpgradeLinkTask> CMainFrameEventImp::CopyUpgradeTasks(const std::shared_ptr<CUpgradeUILogic>& logic)
 {
-    std::vector<UpgradeTaskState> tasks;
+    std::vector<UpgradeLinkTask> tasks;
     logic->VisitTasks([&tasks](int /*index*/, const CUpgradeTaskInfo& task) {
-        UpgradeTaskState state;
+        UpgradeLinkTask state;
         state.lLoginID = task.lLoginID;
         state.bSucceeded = task.bSucceeded;
         state.nState = task.nState;

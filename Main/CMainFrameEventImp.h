@@ -28,7 +28,7 @@ class CDeviceListUILogic;
 class CUserSearchSettingEventImp;
 class CDetialsResDlgEventImp;
 class CUpgradeUILogic;
-struct UpgradeTaskState;
+struct UpgradeLinkTask;
 
 // Payload of UI message 1117: allocated by the poster, freed by the main frame's handler.
 struct MSGBOX_INFO {
@@ -126,7 +126,7 @@ private:
     // Parent of the message boxes; null once the window has gone.
     void* MainWindowUI() const;
     // The upgrade task list, copied under its lock.
-    static std::vector<UpgradeTaskState> CopyUpgradeTasks(const std::shared_ptr<CUpgradeUILogic>& logic);
+    static std::vector<UpgradeLinkTask> CopyUpgradeTasks(const std::shared_ptr<CUpgradeUILogic>& logic);
     void OnDeviceDisconnect(LONG lLoginID, const char* pchDVRIP);
     void OnDeviceReconnect(LONG lLoginID);
     void OnAllJobsStopped();

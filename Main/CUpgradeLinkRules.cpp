@@ -4,12 +4,12 @@ namespace {
 constexpr int kStateFinished = 2;
 }
 
-std::vector<UpgradeLinkAction> CUpgradeLinkRules::OnDisconnect(const std::vector<UpgradeTaskState>& tasks,
+std::vector<UpgradeLinkAction> CUpgradeLinkRules::OnDisconnect(const std::vector<UpgradeLinkTask>& tasks,
                                                                LONG lLoginID)
 {
     std::vector<UpgradeLinkAction> actions;
     for (size_t i = 0; i < tasks.size(); ++i) {
-        const UpgradeTaskState& task = tasks[i];
+        const UpgradeLinkTask& task = tasks[i];
         if (task.lLoginID != lLoginID)
             continue;
         if (task.bSucceeded)
@@ -25,11 +25,11 @@ std::vector<UpgradeLinkAction> CUpgradeLinkRules::OnDisconnect(const std::vector
     return actions;
 }
 
-std::vector<UpgradeLinkAction> CUpgradeLinkRules::OnReconnect(const std::vector<UpgradeTaskState>& tasks,
+std::vector<UpgradeLinkAction> CUpgradeLinkRules::OnReconnect(const std::vector<UpgradeLinkTask>& tasks,
                                                               LONG lLoginID)
 {
     std::vector<UpgradeLinkAction> actions;
-    for (const UpgradeTaskState& task : tasks) {
+    for (const UpgradeLinkTask& task : tasks) {
         if (task.lLoginID != lLoginID || task.bDevicePhase)
             continue;
         actions.push_back({UpgradeLinkAction::SET_BTN_STATE, task.nRow});

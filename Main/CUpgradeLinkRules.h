@@ -9,7 +9,7 @@
 #include <vector>
 
 // The fields of one upgrade task that the rules read.
-struct UpgradeTaskState {
+struct UpgradeLinkTask {
     LONG lLoginID = 0;
     int bSucceeded = 0;
     int nState = 0;         // 0 waiting, 1 running, 2 finished
@@ -34,7 +34,7 @@ class CUpgradeLinkRules {
 public:
     // Tasks in list order. A device that reboots after a successful upgrade is expected to
     // drop, so the walk ends at the first succeeded task of that login.
-    static std::vector<UpgradeLinkAction> OnDisconnect(const std::vector<UpgradeTaskState>& tasks, LONG lLoginID);
+    static std::vector<UpgradeLinkAction> OnDisconnect(const std::vector<UpgradeLinkTask>& tasks, LONG lLoginID);
     // Every task of that login still in its transfer is restarted once.
-    static std::vector<UpgradeLinkAction> OnReconnect(const std::vector<UpgradeTaskState>& tasks, LONG lLoginID);
+    static std::vector<UpgradeLinkAction> OnReconnect(const std::vector<UpgradeLinkTask>& tasks, LONG lLoginID);
 };

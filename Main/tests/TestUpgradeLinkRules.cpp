@@ -4,9 +4,9 @@
 namespace {
 using A = UpgradeLinkAction;
 
-UpgradeTaskState Task(LONG login, int succeeded, int state, int devicePhase, int row)
+UpgradeLinkTask Task(LONG login, int succeeded, int state, int devicePhase, int row)
 {
-    UpgradeTaskState t;
+    UpgradeLinkTask t;
     t.lLoginID = login;
     t.bSucceeded = succeeded;
     t.nState = state;
@@ -44,7 +44,7 @@ private slots:
     {
         QFETCH(int, which);
         QFETCH(QString, expected);
-        const std::vector<std::vector<UpgradeTaskState>> fleets = {
+        const std::vector<std::vector<UpgradeLinkTask>> fleets = {
             {Task(7, 0, 1, 0, 0)},
             {Task(9, 0, 1, 1, 0), Task(7, 0, 1, 1, 1)},
             {Task(7, 0, 2, 1, 0)},
@@ -57,7 +57,7 @@ private slots:
 
     void reconnectRestartsOnlyTransfersOfThatLogin()
     {
-        const std::vector<UpgradeTaskState> tasks = {Task(7, 0, 1, 0, 3), Task(7, 0, 1, 1, 4), Task(8, 0, 1, 0, 5)};
+        const std::vector<UpgradeLinkTask> tasks = {Task(7, 0, 1, 0, 3), Task(7, 0, 1, 1, 4), Task(8, 0, 1, 0, 5)};
         QCOMPARE(Describe(CUpgradeLinkRules::OnReconnect(tasks, 7)), QString("btn-state(3) start-state(1) start-upgrade(7)"));
         QCOMPARE(Describe(CUpgradeLinkRules::OnReconnect(tasks, 9)), QString());
     }
