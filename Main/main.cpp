@@ -1,44 +1,25 @@
-#include "platform/Threads.h"
-#include "runtime/CVXMessageLoopManager.h"
-#include "runtime/CrashHandler.h"
-#include "runtime/CVXThreadEx_Qt.h"
-#include "runtime/TaskTrace.h"
-#include "runtime/VideoHelpers.h"
+#include "Main/CAppStartup.h"
+#include "Main/CMainFrameEventImp.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QDir>
-
-#include <memory>
-#include <vector>
-
-using namespace CorvaneBase;
 
 int main(int argc, char** argv)
 {
     qDebug("enter main function.\n");
-    QApplication app(argc, argv);
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    InstallCrashHandler(true);
-
-    g_bTaskTrace = 0;
-    SetTaskTraceLevel(0);
-
-    std::shared_ptr<CVXMessageLoopManager> manager = CVXMessageLoopManager::Instance();
-    std::shared_ptr<CVXMessageLoop> mainLoop = CreateMessageLoop(0);
-    mainLoop->SetThreadId(GetCurrentThreadId());
-    manager->RegisterLoop(mainLoop, ML_MAIN);
-    std::vector<std::shared_ptr<CVXThreadEx_Qt>> workers;
-    const int values[2] = {1, 0};
-    for (int id : {ML_HELPER, ML_SDK, ML_LOG}) {
-        std::shared_ptr<CVXThreadEx_Qt> worker = CVXThreadEx_Qt::Create(values);
-        if (worker->Start() != 0)
-            return 1;
-        manager->RegisterLoop(worker->GetMessageLoop(), id);
-        workers.push_back(worker);
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        CAppStartup startup;
+        startup.Start(app);
+        startup.CreateMainFrame(&CMainFrameEventImp::CreateInstance);
+        // Without a main window nothing could ever end the event loop.
+        if (startup.GetMainFrame() && startup.GetMainFrame()->GetMainWindow())
+            result = QApplication::exec();
+        else
+            qWarning("the main window could not be created");
+        startup.Shutdown();
     }
-    InitYuvToRgbTables();
-
-    ShutdownMessageLoops();
+    (void)result;
     return 0;
 }

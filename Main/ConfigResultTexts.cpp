@@ -1,0 +1,39 @@
+#include "Main/ConfigResultTexts.h"
+
+#include <iterator>
+
+namespace {
+
+const wchar_t* const kTypeKeys[] = {
+    L"Sync PC", L"Manual Sync", L"Auto Reboot", L"Manual Reboot",
+    L"Default Device", L"DST Save", L"NTP Save", L"Modify Password",
+};
+
+// Results 10 and up: the login failures.
+const wchar_t* const kLoginKeys[] = {
+    L"Incorrect password.", L"Account doesn't exist.", L"Login over time.",
+    L"Account has been registered.", L"Account has been locked.", L"Account is in the blacklist.",
+    L"System is busy.", L"Connection failed.",
+};
+constexpr int kFirstLoginResult = 10;
+
+} // namespace
+
+const wchar_t* ConfigTypeKey(int type)
+{
+    if (type < 0 || type >= static_cast<int>(std::size(kTypeKeys)))
+        return L"";
+    return kTypeKeys[type];
+}
+
+const wchar_t* ConfigResultKey(int result)
+{
+    if (result == 1)
+        return L"Success";
+    if (result == 2)
+        return L"Login Error";
+    const int login = result - kFirstLoginResult;
+    if (login >= 0 && login < static_cast<int>(std::size(kLoginKeys)))
+        return kLoginKeys[login];
+    return L"Fail";
+}

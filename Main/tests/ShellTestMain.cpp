@@ -1,0 +1,26 @@
+// Runs every test object of the shell in one QApplication.
+#include "Main/tests/ShellTests.h"
+#include "Main/CMainFrameEventImp.h"
+#include "runtime/CVXMessageLoopManager.h"
+
+#include <QApplication>
+#include <QTest>
+
+std::shared_ptr<CMainFrameEventImp>& ShellMainFrame()
+{
+    static std::shared_ptr<CMainFrameEventImp> frame;
+    return frame;
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failed = 0;
+    for (const auto& entry : ShellTestRegistry()) {
+        std::unique_ptr<QObject> test = entry.second();
+        failed += QTest::qExec(test.get(), argc, argv);
+    }
+    ShellMainFrame().reset();
+    CorvaneBase::ShutdownMessageLoops();
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,52 @@
+// Test objects register themselves here; ShellTestMain runs them in order.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <map>
+
+using ShellTestFactory = std::function<std::unique_ptr<QObject>()>;
+
+// Test objects by run order; equal orders run in registration order.
+inline std::multimap<int, ShellTestFactory>& ShellTestRegistry()
+{
+    static std::multimap<int, ShellTestFactory> registry;
+    return registry;
+}
+
+template <class T>
+struct ShellTestRegistration {
+    explicit ShellTestRegistration(int order)
+    {
+        ShellTestRegistry().emplace(order, [] { return std::make_unique<T>(); });
+    }
+};
+
+// Order 0 starts the shell (start-up test), 1 needs nothing, 2 uses the started main frame,
+// 3 closes it.
+#define SHELL_TEST_ORDERED(T, order) static ShellTestRegistration<T> s_registration_##T(order)
+#define SHELL_TEST(T) SHELL_TEST_ORDERED(T, 1)
+
+class CMainFrameEventImp;
+// The main frame the start-up test created; empty when start-up did not get that far.
+std::shared_ptr<CMainFrameEventImp>& ShellMainFrame();
+
+#include "platform/WinTypes.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QTest>
+
+inline bool operator==(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+inline char* toString(const RECT& r)
+{
+    return QTest::toString(QString("{%1, %2, %3, %4}").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom));
+}
+Q_DECLARE_METATYPE(RECT)

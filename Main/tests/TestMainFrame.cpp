@@ -1,0 +1,270 @@
+#include "Main/CMainFrameChildren.h"
+#include "Main/CMainFrameEventImp.h"
+#include "Main/CToolBarEventImp.h"
+#include "Main/CToolBarLeftEventImp.h"
+#include "Main/tests/ShellTests.h"
+#include "runtime/MessageBox.h"
+#include "ui/VXControls.h"
+
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+bool Shown(CVXView* view)
+{
+    return view && view->isShow();
+}
+
+template <class T>
+QWidget* AsWidget(T* control)
+{
+    return dynamic_cast<QWidget*>(control);
+}
+
+// Tests of the bars' controls skip while the control library is not part of the build.
+bool ControlsBuilt(const CMainFrameEventImp& frame)
+{
+    return frame.GetToolBarLeftEventImp()->GetTab(CToolBarLeftEventImp::ID_TAB_MODIFY_IPS) != nullptr;
+}
+
+RECT ClientRect(CVXView* view)
+{
+    RECT rc = {0, 0, 0, 0};
+    if (view)
+        view->GetViewClientRect(&rc);
+    return rc;
+}
+} // namespace
+
+class TestMainFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_frame = ShellMainFrame();
+        if (!m_frame || !m_frame->GetMainWindow())
+            QSKIP("the main frame was not created");
+    }
+
+    void startsOnTheSearchViewWithTheModifyIPsTab()
+    {
+        if (!ControlsBuilt(*m_frame))
+            QSKIP("no controls in this build");
+        QCOMPARE(m_frame->GetCurrentView(), int(MAINVIEW_SEARCH));
+        QVERIFY(Shown(m_frame->GetSearchDevEventImp()->GetView()));
+        QVERIFY(!Shown(m_frame->GetUpgradeEventImp()->GetView()));
+        QVERIFY(!Shown(m_frame->GetSysConfigEventImp()->GetView()));
+        auto left = m_frame->GetToolBarLeftEventImp();
+        QCOMPARE(left->GetTab(CToolBarLeftEventImp::ID_TAB_MODIFY_IPS)->GetCheck(), 1);
+        QCOMPARE(left->GetTab(CToolBarLeftEventImp::ID_TAB_HOME)->IsWindowVisible(), 0);
+    }
+
+    void resizePlacesBarsAndViews_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::newRow("start size") << 1000 << 700;
+        QTest::newRow("larger") << 1200 << 800;
+    }
+    void resizePlacesBarsAndViews()
+    {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        m_frame->GetMainWindow()->MoveWindow(0, 0, w, h);
+        QApplication::processEvents();
+        QCOMPARE(m_frame->GetViewsRect(), (RECT{69, 82, w - 2, h - 2}));
+        // Views take right and bottom inclusive.
+        QCOMPARE(ClientRect(m_frame->GetToolBarLeftEventImp()->GetView()), (RECT{0, 0, 68, h - 1}));
+        QCOMPARE(ClientRect(m_frame->GetToolBarEventImp()->GetView()), (RECT{0, 0, w - 2 - 68, 80}));
+        for (CVXView* view : {m_frame->GetSearchDevEventImp()->GetView(), m_frame->GetUpgradeEventImp()->GetView(),
+                              m_frame->GetSysConfigEventImp()->GetView()})
+            QCOMPARE(ClientRect(view), (RECT{0, 0, w - 2 - 69, h - 2 - 82}));
+    }
+
+    void switchingViews()
+    {
+        struct Step {
+            int view;
+            bool search, sysConfig, upgrade, refreshTimer;
+        };
+        const Step steps[] = {
+            {MAINVIEW_SYSCONFIG, false, true, false, true},
+            {MAINVIEW_SYSCONFIG, false, true, false, true}, // the same view again changes nothing
+            {MAINVIEW_SEARCH, true, false, false, false},   // leaving it stops the refresh timer
+            {MAINVIEW_UPGRADE, false, false, true, false},
+            {7, false, false, false, false},                // an unknown view shows nothing
+            {MAINVIEW_SEARCH, true, false, false, false},
+        };
+        for (const Step& s : steps) {
+            QCOMPARE(m_frame->SwitchView(s.view), 1);
+            QCOMPARE(m_frame->GetCurrentView(), s.view);
+            QCOMPARE(Shown(m_frame->GetSearchDevEventImp()->GetView()), s.search);
+            QCOMPARE(Shown(m_frame->GetSysConfigEventImp()->GetView()), s.sysConfig);
+            QCOMPARE(Shown(m_frame->GetUpgradeEventImp()->GetView()), s.upgrade);
+            QCOMPARE(m_frame->GetSysConfigEventImp()->IsRefreshTimerOn(), s.refreshTimer);
+        }
+    }
+
+    void tabsSwitchViewsAndStayChecked()
+    {
+        if (!ControlsBuilt(*m_frame))
+            QSKIP("no controls in this build");
+        auto left = m_frame->GetToolBarLeftEventImp();
+        struct Click {
+            int tab;
+            int checked;
+            int view;
+        };
+        const Click clicks[] = {
+            {CToolBarLeftEventImp::ID_TAB_UPGRADE, 1, MAINVIEW_UPGRADE},
+            {CToolBarLeftEventImp::ID_TAB_UPGRADE, 0, MAINVIEW_UPGRADE}, // clicking the current tab again
+            {CToolBarLeftEventImp::ID_TAB_SYSCONFIG, 1, MAINVIEW_SYSCONFIG},
+            {CToolBarLeftEventImp::ID_TAB_MODIFY_IPS, 1, MAINVIEW_SEARCH},
+        };
+        for (const Click& c : clicks) {
+            left->RADIO_OnClicked(c.checked, c.tab, POINT{0, 0});
+            QCOMPARE(m_frame->GetCurrentView(), c.view);
+            for (int tab : {CToolBarLeftEventImp::ID_TAB_MODIFY_IPS, CToolBarLeftEventImp::ID_TAB_SYSCONFIG,
+                            CToolBarLeftEventImp::ID_TAB_UPGRADE})
+                QCOMPARE(left->GetTab(tab)->GetCheck(), tab == c.tab ? 1 : 0);
+        }
+    }
+
+    void foundCountAndSearchingPicture()
+    {
+        if (!ControlsBuilt(*m_frame))
+            QSKIP("no controls in this build");
+        auto bar = m_frame->GetToolBarEventImp();
+        bar->SetFoundCount(1234);
+        wchar_t text[64] = {};
+        bar->GetCountStatic()->GetStaticText(text, 64);
+        QCOMPARE(QString::fromWCharArray(text), QString("1234"));
+
+        QWidget* refresh = AsWidget(bar->GetRefreshButton());
+        QWidget* busy = AsWidget(bar->GetBusyPicture());
+        QVERIFY(refresh && busy);
+        struct Step {
+            bool refreshEnabled, searching, busyShown, refreshShown;
+        };
+        const Step steps[] = {
+            {true, true, true, false},
+            {true, false, false, true},
+            {true, true, true, false},
+            {false, false, true, false}, // Refresh disabled: nothing changes
+            {true, false, false, true},
+        };
+        for (const Step& s : steps) {
+            bar->GetRefreshButton()->EnableWindow(s.refreshEnabled ? 1 : 0);
+            bar->SetSearching(s.searching);
+            QCOMPARE(!busy->isHidden(), s.busyShown);
+            QCOMPARE(!refresh->isHidden(), s.refreshShown);
+        }
+    }
+
+    void postedMessageBoxesShowOnlyWithTheShowFlag_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("show") << 1 << true;
+        QTest::newRow("show, high bits set") << 0x101 << true;
+        QTest::newRow("show flag clear") << 0 << false;
+        QTest::newRow("low byte clear") << 0x100 << false;
+    }
+    void postedMessageBoxesShowOnlyWithTheShowFlag()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, shown);
+        std::vector<std::pair<std::wstring, std::wstring>> boxes;
+        void* parent = nullptr;
+        MessageBoxHandler previous = SetMessageBoxHandler(
+            [&](const wchar_t* text, const wchar_t* title, void* owner, int type, char*) {
+                boxes.emplace_back(text, title);
+                parent = owner;
+                return type == 0 ? 1 : 2;
+            });
+        // Posted from another thread, as the SDK callbacks do.
+        std::thread poster([this, kind] { m_frame->PostMsgBox(kind, L"Device is offline:10.0.0.9", L"Attention"); });
+        poster.join();
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), size_t(shown ? 1 : 0), 2000);
+        // A marker behind the payload: once it has arrived, a box would have been shown.
+        bool markerSeen = false;
+        SetMessageBoxHandler([&](const wchar_t*, const wchar_t*, void*, int, char*) {
+            markerSeen = true;
+            return 1;
+        });
+        m_frame->PostMsgBox(1, L"marker", L"marker");
+        QTRY_VERIFY_WITH_TIMEOUT(markerSeen, 2000);
+        SetMessageBoxHandler(previous);
+        QCOMPARE(boxes.size(), size_t(shown ? 1 : 0));
+        if (shown) {
+            QCOMPARE(QString::fromStdWString(boxes[0].first), QString("Device is offline:10.0.0.9"));
+            QCOMPARE(QString::fromStdWString(boxes[0].second), QString("Attention"));
+            QCOMPARE(parent, m_frame->GetMainWindow()->GetUIWnd());
+        }
+    }
+
+    void aDisconnectOutsideTheUpgradeViewShowsNothing()
+    {
+        QCOMPARE(m_frame->GetCurrentView(), int(MAINVIEW_SEARCH));
+        int boxes = 0;
+        MessageBoxHandler previous = SetMessageBoxHandler([&](const wchar_t*, const wchar_t*, void*, int, char*) {
+            ++boxes;
+            return 1;
+        });
+        std::thread sdkThread([this] { CMainFrameEventImp::DeviceDisconnectCallback(7, "10.0.0.9", 37777, m_frame.get()); });
+        sdkThread.join();
+        bool markerSeen = false;
+        SetMessageBoxHandler([&](const wchar_t*, const wchar_t*, void*, int, char*) {
+            markerSeen = true;
+            return 1;
+        });
+        m_frame->PostMsgBox(1, L"marker", L"marker");
+        QTRY_VERIFY_WITH_TIMEOUT(markerSeen, 2000);
+        SetMessageBoxHandler(previous);
+        QCOMPARE(boxes, 0);
+    }
+
+    void helpAndF1OpenTheManual()
+    {
+        const QString manualDir = QCoreApplication::applicationDirPath() + "/Manual";
+        QVERIFY(QDir().mkpath(manualDir));
+        // Without a language pack the manual's name is the key itself.
+        const QString manual = manualDir + "/ZELConfig_Operation Manual.pdf";
+        QFile file(manual);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+        file.close();
+
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler("file", &recorder, "open");
+        m_frame->OnDlgKeyDown(0, 112);
+        m_frame->Menu_OnAction(CMainFrameEventImp::ID_MENU_HELP);
+        m_frame->OnDlgKeyDown(0, 113); // F2 opens nothing
+        QDesktopServices::unsetUrlHandler("file");
+        QCOMPARE(recorder.urls.size(), 2);
+        for (const QUrl& url : recorder.urls)
+            QCOMPARE(url, QUrl::fromLocalFile(QFileInfo(manual).canonicalFilePath()));
+    }
+
+private:
+    std::shared_ptr<CMainFrameEventImp> m_frame;
+};
+SHELL_TEST_ORDERED(TestMainFrame, 2);
+
+#include "TestMainFrame.moc"

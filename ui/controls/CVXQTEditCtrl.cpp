@@ -1,0 +1,130 @@
+#include "ui/controls/CVXQTEditCtrl.h"
+
+#include "ui/controls/ControlSupport.h"
+
+#include <QFocusEvent>
+#include <QRegularExpressionValidator>
+
+CVXQTEditCtrl::CVXQTEditCtrl(IVXEditCtrlEvent* sink)
+    : QLineEdit(nullptr), CVXEditCtrl(sink)
+{
+    hide();
+    setAutoFillBackground(true);
+    setFrame(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    connect(this, SIGNAL(textChanged(const QString&)), this, SLOT(OnTextChange(QString)));
+    connect(this, SIGNAL(returnPressed()), this, SLOT(OnKeyPressed()));
+    connect(this, SIGNAL(editingFinished()), this, SLOT(editingFinishe()));
+}
+
+int CVXQTEditCtrl::Create(ULONG style, const RECT& rect, void* parent, UINT id, bool password)
+{
+    setObjectName(QStringLiteral("Others"));
+    setParent(vxctl::ParentWidget(parent));
+    vxctl::SetCreateGeometry(this, rect);
+    setVisible((style & vxctl::kVisible) != 0);
+    m_nCtrlID = static_cast<int>(id);
+    if (password)
+        setEchoMode(QLineEdit::Password);
+    return 1;
+}
+
+void CVXQTEditCtrl::SetCursor() {}
+
+int CVXQTEditCtrl::SetSkin(const wchar_t* name)
+{
+    QPixmap image(vxctl::SkinFile(name ? std::wstring(name) : std::wstring()));
+    QPalette pal;
+    pal.setBrush(QPalette::All, QPalette::Base, QBrush(image));
+    setPalette(pal);
+    return 1;
+}
+
+void CVXQTEditCtrl::ShowWindow(int show) { setVisible(show != 0); }
+void CVXQTEditCtrl::MoveWindow(RECT* rect) { vxctl::SetInclusiveGeometry(this, rect); }
+void CVXQTEditCtrl::MoveWindow(int x, int y, int width, int height) { setGeometry(x, y, width, height); }
+
+int CVXQTEditCtrl::GetWindowTextW(wchar_t* buf, int size) const
+{
+    vxctl::CopyText(text(), buf, size);
+    return static_cast<int>(text().toStdWString().size());
+}
+
+void CVXQTEditCtrl::SetWindowTextW(const wchar_t* text)
+{
+    setText(vxctl::FromW(text));
+    if (m_nTextColor != 0)
+        SetTextColor(m_nTextColor);
+}
+
+void CVXQTEditCtrl::EnableWindow(int enable) { setEnabled(enable != 0); }
+
+void CVXQTEditCtrl::SetReadOnly(int readOnly)
+{
+    setEnabled(true);
+    setReadOnly(readOnly != 0);
+}
+
+void CVXQTEditCtrl::GetEditCtrolPos(RECT& rect) { rect = vxctl::InclusiveRect(this); }
+
+void CVXQTEditCtrl::InstallValidator(const QString& pattern)
+{
+    QValidator* old = const_cast<QValidator*>(validator());
+    setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
+    delete old;
+}
+
+void CVXQTEditCtrl::SetRegExp() { InstallValidator(QStringLiteral("[A-Za-z0-9]+$")); }
+void CVXQTEditCtrl::SetNumType() { InstallValidator(QStringLiteral("[0-9]+$")); }
+
+void CVXQTEditCtrl::SetObjectName(const wchar_t* name)
+{
+    setObjectName(vxctl::FromW(name));
+    setStyleSheet(QStringLiteral("QLineEdit{background-color:rgb(253,253,253);color:black;border-width:0;"
+                                 "padding-left:0;padding-right:0;border-style:outset}"));
+}
+
+void CVXQTEditCtrl::SetTextColor(ULONG colour) { m_nTextColor = colour; }
+void CVXQTEditCtrl::SetMaxLength(int length) { setMaxLength(length); }
+
+void CVXQTEditCtrl::OnTextChange(QString text)
+{
+    if (!m_pSink)
+        return;
+    std::wstring copy = text.toStdWString();
+    m_pSink->EDIT_OnTextChange(static_cast<UINT>(m_nCtrlID), copy.data());
+}
+
+void CVXQTEditCtrl::ReportEnter()
+{
+    std::wstring copy = text().toStdWString();
+    m_pSink->EDIT_OnEnterPressed(static_cast<UINT>(m_nCtrlID), copy.data());
+}
+
+void CVXQTEditCtrl::OnKeyPressed()
+{
+    if (!m_pSink)
+        return;
+    m_nEnterCounter = 1;
+    ReportEnter();
+    clearFocus();
+    m_nEnterCounter = 0;
+}
+
+// Qt 6 emits editingFinished on focus loss only when the text changed since the last emission,
+// so the end of an entry is taken from Return and from the focus loss itself.
+void CVXQTEditCtrl::editingFinishe() {}
+
+void CVXQTEditCtrl::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!m_pSink || event->reason() == Qt::PopupFocusReason)
+        return;
+    if (m_nEnterCounter > 0) {
+        m_nEnterCounter = 0;
+        return;
+    }
+    if (hasAcceptableInput())
+        ReportEnter();
+}

@@ -1,0 +1,893 @@
+#include "ui/controls/CVXQTListCtrl.h"
+
+#include "ui/controls/CVXListCellView.h"
+#include "ui/controls/CVXQTButton.h"
+#include "ui/controls/CVXQTPictureCtrl.h"
+#include "ui/controls/CVXQTProgressCtrl.h"
+#include "ui/controls/CVXQTRadioBox.h"
+#include "ui/controls/ControlSupport.h"
+#include "ui/controls/ListNotify.h"
+
+#include <QDebug>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr DWORD kCellStyle = 0x10010000u;
+
+// Cell text compared as the user reads it.
+class CVXListItem : public QTableWidgetItem
+{
+public:
+    explicit CVXListItem(const QString& text) : QTableWidgetItem(text) {}
+    bool operator<(const QTableWidgetItem& other) const override
+    {
+        return QString::localeAwareCompare(text(), other.text()) < 0;
+    }
+};
+
+} // namespace
+
+CVXQTListCtrl::CVXQTListCtrl(IVXListCtrlEvent* sink)
+    : QTableWidget(nullptr), CVXListCtrl(sink)
+{
+    hide();
+    auto* header = new QHeaderView(Qt::Horizontal, this);
+    setHorizontalHeader(header);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    header->setStretchLastSection(true);
+    header->setSectionsClickable(true);
+    setFocusPolicy(Qt::NoFocus);
+
+    connect(this, &QTableWidget::itemDoubleClicked, this, &CVXQTListCtrl::OnItemDBClicked);
+    connect(this, &QTableWidget::itemChanged, this, &CVXQTListCtrl::OnWidgetItemChanged);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CVXQTListCtrl::OnHeaderPosChanged);
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &CVXQTListCtrl::OnrangeChanged);
+    connect(horizontalScrollBar(), &QScrollBar::sliderMoved, this, &CVXQTListCtrl::OnHeaderPosChanged1);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CVXQTListCtrl::OnVerPosBarChanged);
+
+    // The registries follow the rows: a sort or an insertion before existing rows renumbers them,
+    // a removal drops the entries of the rows that went.
+    QAbstractItemModel* m = model();
+    connect(m, &QAbstractItemModel::layoutChanged, this, &CVXQTListCtrl::OnRowsMoved);
+    connect(m, &QAbstractItemModel::rowsMoved, this, &CVXQTListCtrl::OnRowsMoved);
+    connect(m, &QAbstractItemModel::rowsRemoved, this, &CVXQTListCtrl::OnRowsMoved);
+    connect(m, &QAbstractItemModel::modelReset, this, &CVXQTListCtrl::PurgeRegistries);
+    connect(m, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (last + 1 < rowCount() || first < rowCount() - (last - first + 1))
+            OnRowsMoved();
+    });
+}
+
+CVXQTListCtrl::~CVXQTListCtrl()
+{
+    // The table resets its model while it is destroyed; the registries go with it.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
+// ---- window ----
+
+int CVXQTListCtrl::Create(ULONG, const RECT& rect, void* parent, UINT id, bool)
+{
+    vxctl::SetCreateGeometry(this, rect);
+    setParent(vxctl::ParentWidget(parent));
+    m_nCtrlID = static_cast<int>(id);
+    return 1;
+}
+
+void CVXQTListCtrl::SetCursor() {}
+void CVXQTListCtrl::ShowWindow(int show) { setVisible(show != 0); }
+void CVXQTListCtrl::MoveWindow(RECT* rect) { vxctl::SetInclusiveGeometry(this, rect); }
+void CVXQTListCtrl::MoveWindow(int x, int y, int width, int height) { setGeometry(x, y, width, height); }
+void CVXQTListCtrl::EnableWindow(int enable) { setEnabled(enable != 0); }
+
+void CVXQTListCtrl::SetObjectName(const wchar_t* name)
+{
+    const QString n = vxctl::FromW(name);
+    horizontalHeader()->setObjectName(n);
+    setObjectName(n);
+}
+
+int CVXQTListCtrl::SetSkin(ListCtrlStyle* style)
+{
+    if (!style)
+        return 0;
+    // Strings of the record counted from 1.
+    vxctl::LoadSkinImage(vxctl::SkinText(*style, 0), m_skinImage);
+    for (int k = 2; k <= 21; ++k) {
+        const std::wstring& text = vxctl::SkinText(*style, k - 1);
+        if (text.empty())
+            continue;
+        const RECT r = vxctl::WinRectFrom(text);
+        SkinPart& part = m_skinParts[k - 2];
+        part.rect = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        part.present = true;
+        part.stretch = vxctl::SkinText(*style, k + 19) == L"stretch";
+    }
+    m_nHeaderHeight = vxctl::SkinNumber(*style, 2);
+    m_nRowHeight = vxctl::SkinNumber(*style, 3);
+    m_evenColour = vxctl::ColorFromText(vxctl::SkinText(*style, 41));
+    m_oddColour = vxctl::ColorFromText(vxctl::SkinText(*style, 42));
+    horizontalHeader()->setFixedHeight(m_nHeaderHeight);
+    return 1;
+}
+
+// ---- columns ----
+
+int CVXQTListCtrl::InsertColumn(int col, const wchar_t* heading, int hide, int, int)
+{
+    if (col < 0 || col > m_headerLabels.size())
+        return -1;
+    m_headerLabels.insert(col, vxctl::FromW(heading));
+    setColumnCount(m_headerLabels.size());
+    const int w = width() / columnCount();
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, w);
+    if (hide == 1)
+        setColumnHidden(col, true);
+    setHorizontalHeaderLabels(m_headerLabels);
+    return col;
+}
+
+int CVXQTListCtrl::SetColumnWidth(int col, int width)
+{
+    setColumnWidth(col, width);
+    return 1;
+}
+
+void CVXQTListCtrl::SetColumnHidden(int col, bool hide) { setColumnHidden(col, hide); }
+
+void CVXQTListCtrl::SetColumnHeaderText(int col, const wchar_t* text)
+{
+    if (col < 0 || col >= m_headerLabels.size())
+        return;
+    m_headerLabels[col] = vxctl::FromW(text);
+    setHorizontalHeaderLabels(m_headerLabels);
+}
+
+void CVXQTListCtrl::SetColumnTextAlign(int col, UINT format)
+{
+    m_columnAlign[col] = vxctl::TextFlagsFromDrawText(format & 0xFF, true);
+}
+
+void CVXQTListCtrl::SetHorizontalHeaderVisible(int visible) { horizontalHeader()->setVisible(visible != 0); }
+void CVXQTListCtrl::SetVerticalHeaderHide() { horizontalHeader()->hide(); }
+void CVXQTListCtrl::SetShowGrid(int show) { setShowGrid(show != 0); }
+
+// ---- rows and cells ----
+
+QTableWidgetItem* CVXQTListCtrl::NewItem(const QString& text) const
+{
+    return new CVXListItem(text);
+}
+
+bool CVXQTListCtrl::InRange(int row, int col) const
+{
+    return row >= 0 && row < rowCount() && col >= 0 && col < columnCount();
+}
+
+void CVXQTListCtrl::PaintRow(int row)
+{
+    if (rowCount() == 0 || row < 0 || row >= rowCount())
+        return;
+    const QColor& colour = (row % 2 == 0) ? m_evenColour : m_oddColour;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (QTableWidgetItem* it = item(row, c))
+            it->setData(Qt::BackgroundRole, colour);
+    }
+}
+
+int CVXQTListCtrl::InsertItem(int row, const wchar_t* text)
+{
+    m_bEditArmed = false;
+    if (row < 0 || row > rowCount())
+        return -1;
+    setRowCount(rowCount() + 1);
+    QTableWidgetItem* it = NewItem(vxctl::FromW(text));
+    auto align = m_columnAlign.find(0);
+    if (align != m_columnAlign.end())
+        it->setData(Qt::TextAlignmentRole, align->second);
+    setItem(row, 0, it);
+    setRowHeight(row, m_nRowHeight);
+    PaintRow(row);
+    return row;
+}
+
+int CVXQTListCtrl::GetItemCount() const { return rowCount(); }
+
+int CVXQTListCtrl::SetItemText(int row, int col, const wchar_t* text)
+{
+    if (!InRange(row, col))
+        return 0;
+    QTableWidgetItem* it = NewItem(vxctl::FromW(text));
+    auto align = m_columnAlign.find(col);
+    if (align != m_columnAlign.end())
+        it->setData(Qt::TextAlignmentRole, align->second);
+    setItem(row, col, it);
+    PaintRow(row);
+    return 1;
+}
+
+int CVXQTListCtrl::GetItemText(int row, int col, wchar_t* buf, int len) const
+{
+    if (!InRange(row, col))
+        return -1;
+    const QTableWidgetItem* it = item(row, col);
+    const std::wstring text = it ? it->text().toStdWString() : std::wstring();
+    if (!buf || len <= 0)
+        return 0;
+    const int n = std::min<int>(len, static_cast<int>(text.size()));
+    std::copy(text.begin(), text.begin() + n, buf);
+    return n;
+}
+
+int CVXQTListCtrl::SetItemData(int row, ULONG data)
+{
+    if (row < 0 || row >= rowCount())
+        return 0;
+    QTableWidgetItem* it = item(row, 0);
+    if (!it) {
+        it = NewItem(QString());
+        setItem(row, 0, it);
+    }
+    it->setData(Qt::UserRole, static_cast<int>(data));
+    return 1;
+}
+
+ULONG CVXQTListCtrl::GetItemData(int row) const
+{
+    if (row < 0 || row >= rowCount() || !item(row, 0))
+        return static_cast<ULONG>(-1);
+    return static_cast<ULONG>(item(row, 0)->data(Qt::UserRole).toInt());
+}
+
+void CVXQTListCtrl::SetItemIcon(int row, int col, const wchar_t* path)
+{
+    if (QTableWidgetItem* it = item(row, col))
+        it->setIcon(QIcon(vxctl::FromW(path)));
+}
+
+void CVXQTListCtrl::SetToolTipText(int row, int col, const wchar_t* text)
+{
+    if (QTableWidgetItem* it = item(row, col))
+        it->setToolTip(vxctl::FromW(text));
+}
+
+void CVXQTListCtrl::SetRowColor(int row)
+{
+    if (rowCount() == 0 || row < 0 || row >= rowCount())
+        return;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (QTableWidgetItem* it = item(row, c))
+            it->setData(Qt::BackgroundRole, QColor(230, 110, 100));
+    }
+}
+
+void CVXQTListCtrl::ScrollToBottom() { scrollToBottom(); }
+
+int CVXQTListCtrl::DeleteAllItems()
+{
+    setRowCount(0);
+    m_buttons.Clear();
+    m_rowChecks.Clear();
+    m_progress.Clear();
+    return 1;
+}
+
+// ---- selection ----
+
+void CVXQTListCtrl::SetSelectionStyle(UINT mode)
+{
+    static const QAbstractItemView::SelectionMode kModes[] = {
+        QAbstractItemView::NoSelection, QAbstractItemView::SingleSelection, QAbstractItemView::MultiSelection,
+        QAbstractItemView::ExtendedSelection, QAbstractItemView::ContiguousSelection};
+    if (mode < 5)
+        setSelectionMode(kModes[mode]);
+}
+
+int CVXQTListCtrl::IsSelected(int row)
+{
+    const QTableWidgetItem* it = (row >= 0 && row < rowCount()) ? item(row, 0) : nullptr;
+    return it && it->isSelected() ? 1 : 0;
+}
+
+void CVXQTListCtrl::GetSelectRow(std::set<int>& rows)
+{
+    for (const QTableWidgetItem* it : selectedItems())
+        rows.insert(it->row());
+}
+
+void CVXQTListCtrl::SetItemSelected(int* rows, int count, bool select)
+{
+    if (!rows || count <= 0 || columnCount() == 0)
+        return;
+    setRangeSelected(QTableWidgetSelectionRange(0, 0, count - 1, columnCount() - 1), select);
+}
+
+// ---- fixed results ----
+
+int CVXQTListCtrl::GetCheck(int) const { return 0; }
+int CVXQTListCtrl::GetColumn(int, void*) const { return 0; }
+void* CVXQTListCtrl::GetFirstSelectedItemPosition() const { return nullptr; }
+int CVXQTListCtrl::GetNextSelectedItem(void*&) const { return -1; }
+ULONG CVXQTListCtrl::GetExtendedStyle() { return 0; }
+ULONG CVXQTListCtrl::SetExtendedStyle(ULONG) { return 0; }
+int CVXQTListCtrl::SubItemHitTest(void*) { return -1; }
+
+// ---- sorting ----
+
+void CVXQTListCtrl::SetHeaderSortEnable(int enable)
+{
+    if (!enable) {
+        horizontalHeader()->setSortIndicatorShown(false);
+    } else if (!m_bHeaderClickConnected) {
+        connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CVXQTListCtrl::OnHeaderClicked);
+        m_bHeaderClickConnected = true;
+    }
+    m_nSortEnabled = enable;
+}
+
+void CVXQTListCtrl::SetSortIndicatorShown(int show) { horizontalHeader()->setSortIndicatorShown(show != 0); }
+
+void CVXQTListCtrl::EmitHeadClickFun(int col)
+{
+    m_bForceAscending = true;
+    OnHeaderClicked(col);
+}
+
+void CVXQTListCtrl::OnHeaderClicked(int col)
+{
+    if (!m_nSortEnabled)
+        return;
+    QHeaderView* header = horizontalHeader();
+    if (col <= 0) {
+        header->setSortIndicatorShown(false);
+        return;
+    }
+    if (rowCount() > 0 && cellWidget(0, col)) {
+        const QTableWidgetItem* it = item(0, col);
+        if (!it || it->data(Qt::UserRole).toInt() != 1) {
+            header->setSortIndicatorShown(false);
+            return;
+        }
+    }
+    header->setSortIndicatorShown(true);
+    Qt::SortOrder order;
+    if (m_bForceAscending) {
+        order = Qt::AscendingOrder;
+        m_bForceAscending = false;
+    } else if (!m_bLastSortDescending) {
+        order = Qt::DescendingOrder;
+        m_bLastSortDescending = true;
+    } else {
+        order = Qt::AscendingOrder;
+        m_bLastSortDescending = false;
+    }
+    header->setSortIndicator(col, order);
+    sortItems(col, order);
+    int column = col;
+    vxctl::SendToParent(this, vxctl::kMsgNotify, kListNotifyHeaderClick, &column, m_nCtrlID);
+}
+
+// ---- clicks ----
+
+void CVXQTListCtrl::CloseEditorCell()
+{
+    if (m_nEditorRow < 0 || m_nEditorCol < 0)
+        return;
+    if (QTableWidgetItem* it = item(m_nEditorRow, m_nEditorCol))
+        closePersistentEditor(it);
+}
+
+void CVXQTListCtrl::SendNotify(int code, QTableWidgetItem* it)
+{
+    VX_LISTNOTIFY record;
+    record.iItem = it->tableWidget() ? it->row() : -1;
+    record.iSubItem = it->tableWidget() ? it->column() : -1;
+    record.lParam = it->data(Qt::UserRole).toInt();
+    vxctl::SendToParent(this, vxctl::kMsgNotify, code, &record, m_nCtrlID);
+}
+
+void CVXQTListCtrl::RunClick(int row, int col, int data)
+{
+    if (!parent())
+        return;
+    CloseEditorCell();
+    clearSelection();
+    if (columnCount() > 0)
+        setRangeSelected(QTableWidgetSelectionRange(row, 0, row, columnCount() - 1), true);
+    VX_LISTNOTIFY record;
+    record.iItem = row;
+    record.iSubItem = col;
+    record.lParam = data;
+    vxctl::SendToParent(this, vxctl::kMsgNotify, kListNotifyClick, &record, m_nCtrlID);
+}
+
+void CVXQTListCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableWidget::mouseReleaseEvent(event);
+    QList<QTableWidgetItem*> items = selectedItems();
+    if (m_pSink)
+        m_pSink->Selection_OnMouseRelease(items.isEmpty() ? 0 : 1);
+    if (items.isEmpty() || items.size() != columnCount())
+        return;
+    std::sort(items.begin(), items.end(),
+              [](const QTableWidgetItem* a, const QTableWidgetItem* b) { return a->column() < b->column(); });
+    const int index = std::max(currentColumn(), 0);
+    if (index >= items.size())
+        return;
+    QTableWidgetItem* it = items[index];
+    RunClick(it->row(), it->column(), it->data(Qt::UserRole).toInt());
+}
+
+void CVXQTListCtrl::OnItemDBClicked(QTableWidgetItem* it)
+{
+    if (!it || !parent())
+        return;
+    CloseEditorCell();
+    if (std::find(m_editorColumns.begin(), m_editorColumns.end(), it->column()) != m_editorColumns.end()) {
+        setCurrentItem(it);
+        openPersistentEditor(it);
+        editItem(it);
+        m_nEditorRow = it->row();
+        m_nEditorCol = it->column();
+    }
+    SendNotify(kListNotifyDblClick, it);
+}
+
+// ---- editing ----
+
+void CVXQTListCtrl::EditorMode(int col) { m_editorColumns.push_back(col); }
+
+void CVXQTListCtrl::SetItemEditable(int row, int col)
+{
+    QTableWidgetItem* it = item(row, col);
+    if (!it)
+        return;
+    it->setFlags(it->flags() | Qt::ItemIsEditable);
+    if (!m_bWidgetDblClickConnected) {
+        connect(this, &QAbstractItemView::doubleClicked, this, &CVXQTListCtrl::OnWidgetItemDBClicked);
+        m_bWidgetDblClickConnected = true;
+    }
+}
+
+void CVXQTListCtrl::OnWidgetItemDBClicked(QModelIndex index)
+{
+    QTableWidgetItem* it = itemFromIndex(index);
+    if (!it)
+        return;
+    if (it->column() == 5) {
+        m_strSavedEditText = it->text();
+        editItem(it);
+        m_bEditArmed = true;
+    } else {
+        m_bEditArmed = false;
+    }
+}
+
+void CVXQTListCtrl::OnWidgetItemChanged(QTableWidgetItem* it)
+{
+    if (!m_bEditArmed || !it || !parent())
+        return;
+    SendNotify(kListNotifyItemChanged, it);
+}
+
+void CVXQTListCtrl::SetItemEdit(int row, int col)
+{
+    if (QTableWidgetItem* it = item(row, col)) {
+        m_bEditArmed = false;
+        it->setText(m_strSavedEditText);
+    }
+    m_bEditArmed = true;
+}
+
+void CVXQTListCtrl::OnCellChanged(int, int, int) { viewport()->update(); }
+
+// ---- cell views ----
+
+CVXListCellView* CVXQTListCtrl::NewCellView(IVXViewEvent* sink, int topOffset)
+{
+    return new CVXListCellView(this, sink, topOffset);
+}
+
+void CVXQTListCtrl::DropCellControls(int row, int col)
+{
+    QWidget* old = cellWidget(row, col);
+    if (!old)
+        return;
+    m_buttons.DropCellView(old);
+    m_rowChecks.DropCellView(old);
+    m_progress.DropCellView(old);
+}
+
+void CVXQTListCtrl::PlaceCellView(int row, int col, CVXListCellView* view)
+{
+    DropCellControls(row, col);
+    setCellWidget(row, col, view);
+}
+
+CVXQTButton* CVXQTListCtrl::NewCellButton(CVXListCellView* view, const wchar_t* text, int id,
+                                          const ImageButtonStyle& skin, int width, int height)
+{
+    auto* button = new CVXQTButton(nullptr);
+    button->Create(text, kCellStyle, RECT{0, 0, width, height}, view, static_cast<UINT>(id));
+    ImageButtonStyle copy = skin;
+    button->SetSkin(&copy);
+    connect(button, &QPushButton::clicked, this, &CVXQTListCtrl::OnClicked);
+    return button;
+}
+
+// ---- check boxes ----
+
+int CVXQTListCtrl::InsertColumnCheck(int, ImageRadioBox skin)
+{
+    const int offset = (m_nHeaderHeight - 16) / 2;
+    m_pCheckAllView = NewCellView(nullptr, offset);
+    m_pCheckAllView->setGeometry(frameWidth(), frameWidth(), 40, m_nHeaderHeight);
+    m_pCheckAllBox = new CVXQTRadioBox(this);
+    m_pCheckAllBox->SetSkin(&skin);
+    m_pCheckAllBox->Create(L"", kCellStyle, RECT{0, 0, 16, 16}, m_pCheckAllView, kListIdCheckAll);
+    m_pCheckAllView->AddWidget(m_pCheckAllBox, CVXListCellView::KindRadio);
+    m_pCheckAllView->show();
+    m_pCheckAllView->raise();
+    return 0;
+}
+
+void CVXQTListCtrl::SetItemCheckWidget(int row, int col, ImageRadioBox skin)
+{
+    if (!InRange(row, col))
+        return;
+    CVXListCellView* view = NewCellView(nullptr, (m_nRowHeight - 16) / 2);
+    auto* box = new CVXQTRadioBox(this);
+    box->SetSkin(&skin);
+    box->Create(L"", kCellStyle, RECT{0, 0, 16, 16}, view, kListIdRowCheck);
+    view->AddWidget(box, CVXListCellView::KindRadio);
+    PlaceCellView(row, col, view);
+    m_rowChecks.Add(box, view, model()->index(row, col));
+}
+
+CVXQTRadioBox* CVXQTListCtrl::RowCheckBox(int row) const
+{
+    return static_cast<CVXQTRadioBox*>(m_rowChecks.FirstAt(row));
+}
+
+int CVXQTListCtrl::SetCheck(int row, int check)
+{
+    CVXQTRadioBox* box = RowCheckBox(row);
+    if (!box)
+        return 0;
+    box->SetCheck(check);
+    return 1;
+}
+
+int CVXQTListCtrl::IsCheck(int row)
+{
+    const CVXQTRadioBox* box = RowCheckBox(row);
+    return box ? box->GetCheck() : 0;
+}
+
+void CVXQTListCtrl::SetAllCheck(int check)
+{
+    if (m_pCheckAllBox)
+        m_pCheckAllBox->SetCheck(check);
+}
+
+void CVXQTListCtrl::RADIO_OnClicked(int checked, int id, POINT)
+{
+    if (id == kListIdCheckAll)
+        OnAllCheckClicked();
+    else
+        OnCheckClicked(checked);
+}
+
+void CVXQTListCtrl::OnCheckClicked(BOOL checked)
+{
+    qDebug() << "CVXQTListCtrl::OnCheckClicked";
+    bool all = checked != 0;
+    if (all) {
+        for (QWidget* w : m_rowChecks.All()) {
+            if (!static_cast<CVXQTRadioBox*>(w)->GetCheck()) {
+                all = false;
+                break;
+            }
+        }
+    }
+    if (m_pCheckAllBox)
+        m_pCheckAllBox->SetCheck(all ? 1 : 0);
+    vxctl::SendToParent(this, vxctl::kMsgCommand, 0, nullptr, kListIdRowCheck);
+}
+
+void CVXQTListCtrl::OnAllCheckClicked()
+{
+    if (!m_pCheckAllBox)
+        return;
+    const int state = m_pCheckAllBox->GetCheck();
+    for (QWidget* w : m_rowChecks.All())
+        static_cast<CVXQTRadioBox*>(w)->SetCheck(state);
+    vxctl::SendToParent(this, vxctl::kMsgCommand, 0, nullptr, kListIdCheckAll);
+}
+
+// ---- progress bars ----
+
+void CVXQTListCtrl::SetItemProgress(int row, int col, UINT id, ImageProgressCtrlStyle skin)
+{
+    if (!InRange(row, col))
+        return;
+    CVXListCellView* view = NewCellView(nullptr, (m_nRowHeight - 16) / 2);
+    auto* bar = new CVXQTProgressCtrl(this);
+    bar->SetSkin(&skin);
+    bar->Create(vxctl::kVisible, RECT{0, 0, 100, 16}, view, id);
+    bar->SetPos(0);
+    view->AddWidget(bar, CVXListCellView::KindProgress);
+    PlaceCellView(row, col, view);
+    m_progress.Add(bar, view, model()->index(row, col));
+}
+
+CVXQTProgressCtrl* CVXQTListCtrl::RowProgress(int row, int id) const
+{
+    return static_cast<CVXQTProgressCtrl*>(m_progress.FirstAt(row, [id](QWidget* w) {
+        return id < 0 || static_cast<CVXQTProgressCtrl*>(w)->GetCtrlID() == id;
+    }));
+}
+
+void CVXQTListCtrl::SetProgress(int row, int pos)
+{
+    if (CVXQTProgressCtrl* bar = RowProgress(row, -1))
+        bar->SetPos(pos);
+}
+
+// ---- buttons ----
+
+void CVXQTListCtrl::SetItemWidget(int row, int col, const wchar_t* text1, const wchar_t* text2,
+                                  const wchar_t* text3, ImageButtonStyle skin1, ImageButtonStyle skin2,
+                                  ImageButtonStyle skin3)
+{
+    if (!InRange(row, col))
+        return;
+    CVXListCellView* view = NewCellView(nullptr, (m_nRowHeight - 24) / 2);
+    const struct {
+        const wchar_t* text;
+        int id;
+        const ImageButtonStyle* skin;
+    } group[3] = {{text1, kListIdGroupFirst, &skin1}, {text2, kListIdGroupSecond, &skin2},
+                  {text3, kListIdGroupThird, &skin3}};
+    std::vector<CVXQTButton*> made;
+    for (const auto& g : group) {
+        if (!g.text)
+            continue;
+        CVXQTButton* button = NewCellButton(view, L"", g.id, *g.skin, 24, 24);
+        button->setFixedSize(24, 24);
+        button->SetToolTipText(g.text);
+        view->AddWidget(button, CVXListCellView::KindButton);
+        made.push_back(button);
+    }
+    PlaceCellView(row, col, view);
+    for (CVXQTButton* button : made)
+        m_buttons.Add(button, view, model()->index(row, col));
+}
+
+void CVXQTListCtrl::AddOperateBtn(int row, int col, const wchar_t* text, int id, ImageButtonStyle skin, int width,
+                                  int height)
+{
+    if (!InRange(row, col))
+        return;
+    CVXListCellView* view = NewCellView(nullptr, (m_nRowHeight - height) / 2);
+    CVXQTButton* button = nullptr;
+    if (text) {
+        button = NewCellButton(view, text, id, skin, width, height);
+        button->SetToolTipText(text);
+        button->SetTextColor(0xFFFFFF);
+        view->AddWidget(button, CVXListCellView::KindButton);
+    }
+    CVXQTProgressCtrl* bar = nullptr;
+    if (col == 7) {
+        bar = new CVXQTProgressCtrl(this);
+        bar->Create(vxctl::kVisible, RECT{0, 0, width, height}, view, kListIdOperateProgress);
+        bar->SetPos(0);
+        view->AddWidget(bar, CVXListCellView::KindProgress);
+    }
+    PlaceCellView(row, col, view);
+    const QModelIndex cell = model()->index(row, col);
+    if (button)
+        m_buttons.Add(button, view, cell);
+    if (bar)
+        m_progress.Add(bar, view, cell);
+}
+
+void CVXQTListCtrl::AddOneOperateBtn(int row, int col, int id, const wchar_t* tooltip, ImageButtonStyle skin,
+                                     int width, int height, int x)
+{
+    if (!InRange(row, col))
+        return;
+    CVXListCellView* view = NewCellView(this, 0);
+    CVXQTButton* button = nullptr;
+    if (tooltip) {
+        button = NewCellButton(view, L"", id, skin, width, height);
+        button->setFixedSize(width, height);
+        button->move(x, (m_nRowHeight - height) / 2);
+        button->SetToolTipText(tooltip);
+    }
+    PlaceCellView(row, col, view);
+    if (button)
+        m_buttons.Add(button, view, model()->index(row, col));
+    if (QTableWidgetItem* it = item(row, col))
+        it->setData(Qt::UserRole, 1);
+}
+
+CVXQTButton* CVXQTListCtrl::RowButton(int row, int id) const
+{
+    return static_cast<CVXQTButton*>(m_buttons.FirstAt(row, [id](QWidget* w) {
+        return id < 0 || static_cast<CVXQTButton*>(w)->GetCtrlID() == id;
+    }));
+}
+
+void CVXQTListCtrl::DeleteOneOperateBtn(int row, int, UINT id)
+{
+    if (CVXQTButton* button = RowButton(row, static_cast<int>(id))) {
+        button->hide();
+        m_buttons.Remove(button);
+    }
+}
+
+void CVXQTListCtrl::SetBtnEnable(int row, bool enable)
+{
+    for (QWidget* w : m_buttons.At(row))
+        w->setEnabled(enable);
+}
+
+void CVXQTListCtrl::SetItemShow(int row, int, UINT id, bool show)
+{
+    if (CVXQTButton* button = RowButton(row, static_cast<int>(id))) {
+        button->setVisible(show);
+        return;
+    }
+    if (CVXQTProgressCtrl* bar = RowProgress(row, static_cast<int>(id)))
+        bar->setVisible(show);
+}
+
+void CVXQTListCtrl::OnClicked()
+{
+    QPointer<CVXQTButton> button = qobject_cast<CVXQTButton*>(sender());
+    if (!button || !m_buttons.Contains(button))
+        return;
+    const int row = m_buttons.RowOf(button);
+    if (row < 0)
+        return;
+    const int id = button->GetCtrlID();
+    const QTableWidgetItem* first = item(row, 0);
+    RunClick(row, 0, first ? first->data(Qt::UserRole).toInt() : 0);
+    if (m_pSink)
+        m_pSink->OnButton(id, row);
+    vxctl::SendToParent(this, vxctl::kMsgCommand, 0, nullptr, id);
+}
+
+// ---- pictures ----
+
+void CVXQTListCtrl::SetItemPicture(int row, int col, const wchar_t* name)
+{
+    if (!InRange(row, col))
+        return;
+    CVXListCellView* view = NewCellView(this, 0);
+    if (name) {
+        auto* picture = new CVXQTPictureCtrl(nullptr);
+        picture->Create(L"", kCellStyle, RECT{0, 0, 16, 16}, view, 0);
+        picture->setGeometry(100, (m_nRowHeight - 16) / 2, 16, 16);
+        picture->SetImage(name);
+        // Presses on the picture belong to the cell.
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    PlaceCellView(row, col, view);
+    if (QTableWidgetItem* it = item(row, col))
+        it->setData(Qt::UserRole, 1);
+}
+
+void CVXQTListCtrl::OnLButtonDown(UINT, POINT point)
+{
+    if (QTableWidgetItem* it = itemAt(QPoint(point.x, point.y)))
+        setCurrentItem(it);
+}
+
+// ---- removing rows ----
+
+void CVXQTListCtrl::RemoveRows(const std::set<int>& rows)
+{
+    // Runs of neighbouring rows go in one removal, from the highest down.
+    auto it = rows.rbegin();
+    while (it != rows.rend()) {
+        int last = *it;
+        if (last < 0)
+            break;
+        if (last >= rowCount()) {
+            ++it;
+            continue;
+        }
+        int first = last;
+        ++it;
+        while (it != rows.rend() && *it == first - 1 && *it >= 0) {
+            first = *it;
+            ++it;
+        }
+        model()->removeRows(first, last - first + 1);
+    }
+    PurgeRegistries();
+}
+
+void CVXQTListCtrl::DeleteSelectedItems(std::set<int>& rows)
+{
+    GetSelectRow(rows);
+    RemoveRows(rows);
+}
+
+void CVXQTListCtrl::DeleteCheckedRows(std::set<int>& rows)
+{
+    // Exactly the checked rows: what the caller left in the set is replaced by them.
+    rows.clear();
+    for (int r = 0; r < rowCount(); ++r) {
+        if (IsCheck(r))
+            rows.insert(r);
+    }
+    RemoveRows(rows);
+}
+
+void CVXQTListCtrl::OnRowsMoved()
+{
+    m_buttons.RowsChanged();
+    m_rowChecks.RowsChanged();
+    m_progress.RowsChanged();
+}
+
+void CVXQTListCtrl::PurgeRegistries()
+{
+    m_buttons.Purge();
+    m_rowChecks.Purge();
+    m_progress.Purge();
+}
+
+// ---- scrolling ----
+
+void CVXQTListCtrl::OnrangeChanged(int, int maximum) { m_nHScrollMax = maximum; }
+void CVXQTListCtrl::OnHeaderPosChanged1(int pos) { qDebug("h1 pos change %d", pos); }
+void CVXQTListCtrl::OnVerPosBarChanged(int) {}
+
+void CVXQTListCtrl::OnHeaderPosChanged(int pos)
+{
+    if (!m_pCheckAllView)
+        return;
+    if (rowCount() == 0) {
+        m_pCheckAllView->setVisible(pos == 0);
+    } else if (QWidget* w = cellWidget(pos != 0 ? 1 : 0, 0)) {
+        m_pCheckAllView->move(w->x(), m_pCheckAllView->y());
+    }
+    if (m_progress.Size() == 0)
+        return;
+    auto sumWidths = [this](int from, int to) {
+        int s = 0;
+        for (int c = std::max(from, 0); c <= to && c < columnCount(); ++c)
+            s += columnWidth(c);
+        return s;
+    };
+    int x6;
+    int x7;
+    if (pos < m_nHScrollMax) {
+        x6 = sumWidths(pos, 5);
+        x7 = sumWidths(pos, 6);
+    } else {
+        x6 = width() - sumWidths(6, columnCount() - 1);
+        x7 = width() - sumWidths(7, columnCount() - 1);
+    }
+    for (int r = 0; r < rowCount(); ++r) {
+        if (QWidget* w = cellWidget(r, 6))
+            w->move(x6, w->y());
+        if (QWidget* w = cellWidget(r, 7))
+            w->move(x7, w->y());
+    }
+}

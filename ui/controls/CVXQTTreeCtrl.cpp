@@ -1,0 +1,533 @@
+#include "ui/controls/CVXQTTreeCtrl.h"
+
+#include "ui/controls/ControlSupport.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <functional>
+
+void* const CVXQTTreeCtrl::kRoot = reinterpret_cast<void*>(static_cast<uintptr_t>(0xFFFF0000u));
+void* const CVXQTTreeCtrl::kLast = reinterpret_cast<void*>(static_cast<uintptr_t>(0xFFFF0002u));
+
+CVXQTTreeCtrl::CVXQTTreeCtrl(IVXTreeCtrlEvent* sink)
+    : QTreeWidget(nullptr), CVXTreeCtrl(sink)
+{
+    hide();
+    setColumnCount(1);
+    header()->hide();
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
+    setFocusPolicy(Qt::ClickFocus);
+    setAnimated(true);
+    setIconSize(QSize(50, 50));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    Connect(true);
+}
+
+void CVXQTTreeCtrl::Connect(bool on)
+{
+    if (on) {
+        connect(this, &QTreeWidget::itemChanged, this, &CVXQTTreeCtrl::OnItemChanged, Qt::UniqueConnection);
+        connect(this, &QTreeWidget::itemClicked, this, &CVXQTTreeCtrl::OnItemClick, Qt::UniqueConnection);
+        connect(this, &QTreeWidget::currentItemChanged, this, &CVXQTTreeCtrl::OnCurItemChanged,
+                Qt::UniqueConnection);
+    } else {
+        disconnect(this, &QTreeWidget::itemChanged, this, &CVXQTTreeCtrl::OnItemChanged);
+        disconnect(this, &QTreeWidget::itemClicked, this, &CVXQTTreeCtrl::OnItemClick);
+        disconnect(this, &QTreeWidget::currentItemChanged, this, &CVXQTTreeCtrl::OnCurItemChanged);
+    }
+}
+
+namespace {
+// Disconnects the tree's signals for the life of the guard.
+class QuietTree
+{
+public:
+    explicit QuietTree(std::function<void(bool)> connect) : m_connect(std::move(connect)) { m_connect(false); }
+    ~QuietTree() { m_connect(true); }
+
+private:
+    std::function<void(bool)> m_connect;
+};
+} // namespace
+
+int CVXQTTreeCtrl::Create(ULONG style, const RECT& rect, void* parent, UINT id, int checkable)
+{
+    setParent(vxctl::ParentWidget(parent));
+    vxctl::SetCreateGeometry(this, rect);
+    m_bCheckable = checkable != 0;
+    m_nCtrlID = static_cast<int>(id);
+    setVisible((style & vxctl::kVisible) != 0);
+    return 1;
+}
+
+void CVXQTTreeCtrl::SetCursor() {}
+
+int CVXQTTreeCtrl::SetSkin(UITreeCtrlStyle* skin)
+{
+    if (!skin)
+        return 1;
+    // Strings of the record counted from 1: 6 and 7 colours, 8 and 9 state images.
+    m_textColour = vxctl::ColorFromText(vxctl::SkinText(*skin, 5));
+    m_hilightColour = vxctl::ColorFromText(vxctl::SkinText(*skin, 6));
+    vxctl::LoadSkinImage(vxctl::SkinText(*skin, 7), m_firstStateImage);
+    vxctl::LoadSkinImage(vxctl::SkinText(*skin, 8), m_secondStateImage);
+    return 1;
+}
+
+void CVXQTTreeCtrl::ShowWindow(int show) { setVisible(show != 0); }
+void CVXQTTreeCtrl::MoveWindow(RECT* rect) { vxctl::SetInclusiveGeometry(this, rect); }
+void CVXQTTreeCtrl::MoveWindow(int x, int y, int width, int height) { setGeometry(x, y, width, height); }
+
+void* CVXQTTreeCtrl::GetChildItem(void* item) const
+{
+    if (!item)
+        return nullptr;
+    if (item == kRoot)
+        return topLevelItem(0);
+    return Item(item)->child(0);
+}
+
+UINT CVXQTTreeCtrl::GetCount() const
+{
+    UINT n = 0;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* top = topLevelItem(i);
+        ++n;
+        for (int j = 0; j < top->childCount(); ++j)
+            n += 1 + static_cast<UINT>(top->child(j)->childCount());
+    }
+    return n;
+}
+
+UINT CVXQTTreeCtrl::GetChildrenCount(void* item) const
+{
+    return item ? static_cast<UINT>(Item(item)->childCount()) : 0;
+}
+
+void* CVXQTTreeCtrl::GetImageList(UINT) const { return nullptr; }
+
+ULONG CVXQTTreeCtrl::GetItemData(void* item) const
+{
+    return item ? static_cast<ULONG>(Item(item)->data(0, Qt::UserRole).toInt()) : 0xFFFFFFFFu;
+}
+
+int CVXQTTreeCtrl::GetTreeItemText(void* item, wchar_t* buf, int len)
+{
+    if (!item)
+        return -1;
+    QTreeWidgetItem* it = item == kRoot ? topLevelItem(0) : Item(item);
+    if (!it)
+        return -1;
+    const QString text = it->text(0);
+    vxctl::CopyText(text, buf, len);
+    return static_cast<int>(text.toStdWString().size());
+}
+
+void* CVXQTTreeCtrl::GetNextItem(void*, UINT) const { return nullptr; }
+
+QTreeWidgetItem* CVXQTTreeCtrl::Sibling(QTreeWidgetItem* it, int step) const
+{
+    if (!it)
+        return nullptr;
+    if (QTreeWidgetItem* p = it->parent()) {
+        const int i = p->indexOfChild(it) + step;
+        return (i >= 0 && i < p->childCount()) ? p->child(i) : nullptr;
+    }
+    const int i = indexOfTopLevelItem(it) + step;
+    return (i >= 0 && i < topLevelItemCount()) ? topLevelItem(i) : nullptr;
+}
+
+void* CVXQTTreeCtrl::GetNextSiblingItem(void* item) const { return Sibling(Item(item), 1); }
+void* CVXQTTreeCtrl::GetPrevSiblingItem(void* item) const { return Sibling(Item(item), -1); }
+void* CVXQTTreeCtrl::GetParentItem(void* item) const { return item ? Item(item)->parent() : nullptr; }
+void* CVXQTTreeCtrl::GetRootItem() const { return topLevelItem(0); }
+
+void CVXQTTreeCtrl::ExpandTreeItem(void* item, UINT code)
+{
+    if (item)
+        Item(item)->setExpanded(code != 0);
+}
+
+void* CVXQTTreeCtrl::FindChildItem(const wchar_t* text, void* parent) const
+{
+    if (!parent)
+        return nullptr;
+    const QString wanted = vxctl::FromW(text);
+    if (parent == kRoot) {
+        for (int i = 0; i < topLevelItemCount(); ++i) {
+            if (topLevelItem(i)->text(0) == wanted)
+                return topLevelItem(i);
+        }
+        return nullptr;
+    }
+    QTreeWidgetItem* p = Item(parent);
+    for (int i = 0; i < p->childCount(); ++i) {
+        QTreeWidgetItem* c = p->child(i);
+        if (c->text(0) == wanted)
+            return c;
+        for (int j = 0; j < c->childCount(); ++j) {
+            if (c->child(j)->text(0) == wanted)
+                return c->child(j);
+        }
+    }
+    return nullptr;
+}
+
+void* CVXQTTreeCtrl::SetImageList(void*, int) { return nullptr; }
+
+int CVXQTTreeCtrl::SetItemData(void* item, ULONG data)
+{
+    if (!item)
+        return 0;
+    Item(item)->setData(0, Qt::UserRole, static_cast<int>(data));
+    return 1;
+}
+
+void CVXQTTreeCtrl::ForgetItem(QTreeWidgetItem* it)
+{
+    for (int i = 0; i < it->childCount(); ++i)
+        ForgetItem(it->child(i));
+    m_hilighted.erase(it);
+    if (m_pCheckClickItem == it)
+        m_pCheckClickItem = nullptr;
+}
+
+int CVXQTTreeCtrl::DeleteAllItems()
+{
+    while (topLevelItemCount() > 0) {
+        QTreeWidgetItem* top = topLevelItem(0);
+        ForgetItem(top);
+        delete top;
+    }
+    m_hilighted.clear();
+    m_pCheckClickItem = nullptr;
+    return 1;
+}
+
+void CVXQTTreeCtrl::SetItemImage(void*, int, int) {}
+int CVXQTTreeCtrl::GetItemImage(void*, int&, int&) const { return 1; }
+
+int CVXQTTreeCtrl::DeleteItem(void* item)
+{
+    if (!item)
+        return 0;
+    QuietTree quiet([this](bool on) { Connect(on); });
+    QTreeWidgetItem* it = Item(item);
+    ForgetItem(it);
+    delete it;
+    return 1;
+}
+
+void* CVXQTTreeCtrl::InsertItem(const wchar_t* text, void* parent, void* after)
+{
+    if (!parent)
+        return nullptr;
+    QuietTree quiet([this](bool on) { Connect(on); });
+    auto* it = new QTreeWidgetItem;
+    it->setText(0, vxctl::FromW(text));
+    it->setForeground(0, m_textColour);
+    if (m_bCheckable)
+        it->setCheckState(0, Qt::Unchecked);
+    else
+        it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
+    if (parent == kRoot) {
+        const int behind = after == kLast ? -1 : indexOfTopLevelItem(Item(after));
+        insertTopLevelItem(behind < 0 ? 0 : behind + 1, it);
+    } else {
+        QTreeWidgetItem* p = Item(parent);
+        const int behind = after == kLast ? -1 : p->indexOfChild(Item(after));
+        p->insertChild(behind < 0 ? p->childCount() : behind + 1, it);
+    }
+    return it;
+}
+
+UINT CVXQTTreeCtrl::GetItemState(void* item, UINT) const
+{
+    if (!item)
+        return static_cast<UINT>(-1);
+    return Item(item)->isSelected() ? 1 : 0;
+}
+
+int CVXQTTreeCtrl::SetCheck(void* item, int check)
+{
+    if (!item)
+        return 0;
+    if (m_bCheckable) {
+        QuietTree quiet([this](bool on) { Connect(on); });
+        Item(item)->setCheckState(0, check ? Qt::Checked : Qt::Unchecked);
+    }
+    return 1;
+}
+
+int CVXQTTreeCtrl::GetCheck(void* item) const
+{
+    return item && Item(item)->checkState(0) != Qt::Unchecked ? 1 : 0;
+}
+
+void CVXQTTreeCtrl::SetItemHilight(void* item, int on)
+{
+    if (!item)
+        return;
+    QuietTree quiet([this](bool c) { Connect(c); });
+    QTreeWidgetItem* it = Item(item);
+    if (on) {
+        it->setForeground(0, m_hilightColour);
+        m_hilighted[it] = m_hilightColour;
+        scrollToItem(it);
+    } else {
+        it->setForeground(0, m_textColour);
+        m_hilighted.erase(it);
+    }
+}
+
+int CVXQTTreeCtrl::IsItemHilight(void* item) { return m_hilighted.count(Item(item)) ? 1 : 0; }
+
+int CVXQTTreeCtrl::IsAnyChildItemHilight(void* item)
+{
+    if (!item)
+        return 0;
+    if (item == kRoot) {
+        for (int i = 0; i < topLevelItemCount(); ++i) {
+            if (m_hilighted.count(topLevelItem(i)))
+                return 1;
+        }
+        return 0;
+    }
+    QTreeWidgetItem* it = Item(item);
+    for (int i = 0; i < it->childCount(); ++i) {
+        if (m_hilighted.count(it->child(i)))
+            return 1;
+    }
+    return 0;
+}
+
+void CVXQTTreeCtrl::SetAllItemCheck(int check)
+{
+    const Qt::CheckState s = check ? Qt::Checked : Qt::Unchecked;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        topLevelItem(i)->setCheckState(0, s);
+        CarryDown(topLevelItem(i), s);
+    }
+}
+
+int CVXQTTreeCtrl::IsAllItemCheck()
+{
+    if (topLevelItemCount() == 0)
+        return 0;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (topLevelItem(i)->checkState(0) == Qt::Unchecked)
+            return 0;
+    }
+    return 1;
+}
+
+int CVXQTTreeCtrl::ItemHasChildren(void* item) const
+{
+    if (!item)
+        return 0;
+    if (item == kRoot)
+        return topLevelItemCount();
+    return Item(item)->childCount();
+}
+
+int CVXQTTreeCtrl::SetItemIcon(void* item, const wchar_t* name)
+{
+    if (!item)
+        return 0;
+    Item(item)->setIcon(0, QIcon(vxctl::SkinFile(name ? std::wstring(name) : std::wstring())));
+    return 1;
+}
+
+int CVXQTTreeCtrl::SetItemIcon(ULONG data, int state)
+{
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = topLevelItem(i);
+        QTreeWidgetItem* found = nullptr;
+        if (static_cast<ULONG>(top->data(0, Qt::UserRole).toInt()) == data) {
+            found = top;
+        } else {
+            for (int j = 0; j < top->childCount() && !found; ++j) {
+                if (static_cast<ULONG>(top->child(j)->data(0, Qt::UserRole).toInt()) == data)
+                    found = top->child(j);
+            }
+        }
+        if (found) {
+            found->setIcon(0, QIcon(state ? m_firstStateImage : m_secondStateImage));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void CVXQTTreeCtrl::GetClientRect(RECT* rect)
+{
+    if (rect)
+        *rect = RECT{0, 0, width() - 1, height() - 1};
+}
+
+void CVXQTTreeCtrl::SetEnable(int enable)
+{
+    setEnabled(enable != 0);
+    if (enable == 1)
+        setFocus();
+}
+
+void CVXQTTreeCtrl::SetItemUserCheckable(void* item, int on)
+{
+    if (!item)
+        return;
+    m_bSuppressNextChange = true;
+    QTreeWidgetItem* it = Item(item);
+    it->setFlags(on ? (it->flags() | Qt::ItemIsUserCheckable) : (it->flags() & ~Qt::ItemIsUserCheckable));
+}
+
+void CVXQTTreeCtrl::SetUserCheckable(int on)
+{
+    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* it) {
+        SetItemUserCheckable(it, on);
+        for (int i = 0; i < it->childCount(); ++i)
+            walk(it->child(i));
+    };
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        walk(topLevelItem(i));
+}
+
+void CVXQTTreeCtrl::SetToolTipText(void* item, const wchar_t* text)
+{
+    if (item)
+        Item(item)->setToolTip(0, vxctl::FromW(text));
+}
+
+void CVXQTTreeCtrl::SetObjectName(const wchar_t* name) { setObjectName(vxctl::FromW(name)); }
+
+void CVXQTTreeCtrl::SetItemIconBack(void* item, const wchar_t* name)
+{
+    if (!item)
+        return;
+    const QIcon icon(vxctl::SkinFile(name ? std::wstring(name) : std::wstring()));
+    if (icon.isNull())
+        return;
+    if (columnCount() < 2)
+        setColumnCount(2);
+    Item(item)->setIcon(1, icon);
+}
+
+void CVXQTTreeCtrl::ExpangAll() { expandAll(); }
+
+// ---- events ----
+
+void CVXQTTreeCtrl::OnItemChanged(QTreeWidgetItem* item, int)
+{
+    if (m_pSink && !m_bSuppressNextChange)
+        m_pSink->OnItemCheckStateChanged(item, item->checkState(0) != Qt::Unchecked ? 1 : 0);
+    else
+        m_bSuppressNextChange = false;
+}
+
+void CVXQTTreeCtrl::OnItemClick(QTreeWidgetItem* item, int)
+{
+    if (item && item == m_pCheckClickItem) {
+        const Qt::CheckState s = item->checkState(0) == Qt::Unchecked ? Qt::Unchecked : Qt::Checked;
+        CarryDown(item, s);
+        CarryUp(item, s);
+        return;
+    }
+    if (m_pSink)
+        m_pSink->OnItemClick(item, 0);
+}
+
+void CVXQTTreeCtrl::OnCurItemChanged(QTreeWidgetItem*, QTreeWidgetItem*) {}
+
+void CVXQTTreeCtrl::CarryDown(QTreeWidgetItem* item, Qt::CheckState s)
+{
+    for (int i = 0; i < item->childCount(); ++i) {
+        QTreeWidgetItem* c = item->child(i);
+        const bool checked = c->checkState(0) != Qt::Unchecked;
+        if (s == Qt::Checked && !checked)
+            c->setCheckState(0, Qt::Checked);
+        else if (s == Qt::Unchecked && checked)
+            c->setCheckState(0, Qt::Unchecked);
+        CarryDown(c, s);
+    }
+}
+
+void CVXQTTreeCtrl::CarryUp(QTreeWidgetItem* item, Qt::CheckState s)
+{
+    while (item != topLevelItem(0) && item->parent()) {
+        QTreeWidgetItem* p = item->parent();
+        if (p->checkState(0) != Qt::Unchecked) {
+            if (s == Qt::Checked)
+                return;
+            p->setCheckState(0, Qt::Unchecked);
+        } else {
+            if (s == Qt::Unchecked)
+                return;
+            for (int i = 0; i < p->childCount(); ++i) {
+                if (p->child(i) != item && p->child(i)->checkState(0) == Qt::Unchecked)
+                    return;
+            }
+            p->setCheckState(0, Qt::Checked);
+        }
+        item = p;
+    }
+}
+
+bool CVXQTTreeCtrl::InCheckZone(QTreeWidgetItem* item, const QPoint& p) const
+{
+    const QRect r = visualItemRect(item);
+    return p.x() >= r.left() && p.x() <= r.left() + 20 && p.y() >= r.top() && p.y() <= r.bottom();
+}
+
+void CVXQTTreeCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const QPoint p = event->position().toPoint();
+        QTreeWidgetItem* it = itemAt(p);
+        if (it) {
+            if (InCheckZone(it, p)) {
+                const bool userCheckable = it->flags() & Qt::ItemIsUserCheckable;
+                if (userCheckable)
+                    m_pCheckClickItem = it;
+                if (m_pSink)
+                    m_pSink->OnItemCheckBoxClick(it, userCheckable ? 1 : 0);
+            }
+            if (!it->icon(1).isNull() && it->parent()) {
+                const QRect r = visualItemRect(it);
+                if (p.x() >= r.left() + 20 && r.contains(p) && m_pSink) {
+                    POINT pt{p.x(), p.y()};
+                    m_pSink->OnItemDbClick(it, pt);
+                }
+            }
+        }
+    }
+    QTreeWidget::mouseReleaseEvent(event);
+}
+
+void CVXQTTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint p = event->position().toPoint();
+    QTreeWidgetItem* it = itemAt(p);
+    if (!it)
+        return;
+    if (!it->parent()) {
+        QTreeWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    const QRect r = visualItemRect(it);
+    if (p.x() >= r.left() + 20 && m_pSink) {
+        POINT pt{p.x(), p.y()};
+        m_pSink->OnItemDbClick(it, pt);
+    }
+}
+
+void CVXQTTreeCtrl::keyPressEvent(QKeyEvent* event)
+{
+    if (m_pSink)
+        m_pSink->OnDlgKeyDown(static_cast<UINT>(event->modifiers()), static_cast<UINT>(event->key()));
+}

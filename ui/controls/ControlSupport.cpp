@@ -1,0 +1,105 @@
+#include "ui/controls/ControlSupport.h"
+
+#include <QCoreApplication>
+#include <QPixmapCache>
+#include <QWidget>
+
+namespace vxctl {
+
+QString FromW(const wchar_t* text)
+{
+    return text ? QString::fromWCharArray(text) : QString();
+}
+
+QString FromW(const std::wstring& text)
+{
+    return QString::fromStdWString(text);
+}
+
+int CopyText(const QString& text, wchar_t* buf, int size)
+{
+    if (!buf || size < 1)
+        return 0;
+    const std::wstring w = text.toStdWString();
+    const int n = std::min<int>(static_cast<int>(w.size()), size - 1);
+    std::copy(w.begin(), w.begin() + n, buf);
+    buf[n] = L'\0';
+    return n;
+}
+
+QString SkinFile(const std::wstring& name)
+{
+    return VXSkinPrefix() + FromW(name);
+}
+
+bool LoadSkinImage(const std::wstring& name, QPixmap& image)
+{
+    if (name.empty())
+        return false;
+    // Rows of a list load the same few images thousands of times.
+    const QString path = SkinFile(name);
+    QPixmap loaded;
+    if (!QPixmapCache::find(path, &loaded)) {
+        if (!loaded.load(path))
+            return false;
+        QPixmapCache::insert(path, loaded);
+    }
+    image = loaded;
+    return true;
+}
+
+QColor ColorFromRef(uint32_t colour)
+{
+    return QColorFromColorRef(colour);
+}
+
+QWidget* ParentWidget(void* parent)
+{
+    return static_cast<QWidget*>(parent);
+}
+
+void SetCreateGeometry(QWidget* w, const RECT& rect)
+{
+    w->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+void SetInclusiveGeometry(QWidget* w, const RECT* rect)
+{
+    if (rect)
+        w->setGeometry(rect->left, rect->top, rect->right - rect->left + 1, rect->bottom - rect->top + 1);
+}
+
+RECT InclusiveRect(const QWidget* w)
+{
+    const QRect g = w->geometry();
+    return RECT{g.left(), g.top(), g.right(), g.bottom()};
+}
+
+void SendToParent(QObject* sender, int message, int code, void* data, int id)
+{
+    QObject* parent = sender ? sender->parent() : nullptr;
+    if (!parent)
+        return;
+    if (message == kMsgCommand)
+        VXSendCommand(parent, id);
+    else
+        VXSendNotify(parent, id, code, data);
+}
+
+int TextFlagsFromDrawText(unsigned flags, bool wrapAnywhere)
+{
+    int f = (flags & 0x02) ? Qt::AlignRight : (flags & 0x01) ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (flags & 0x04)
+        f |= Qt::AlignVCenter;
+    if (flags & 0x10) {
+        f &= ~Qt::TextSingleLine;
+        f |= (wrapAnywhere ? Qt::TextWrapAnywhere : Qt::TextWordWrap) | Qt::TextDontClip;
+    }
+    if (flags & 0x20) {
+        f &= ~Qt::TextWordWrap;
+        f |= Qt::TextSingleLine;
+    }
+    return f;
+}
+
+} // namespace vxctl

@@ -1,0 +1,67 @@
+#include "ui/controls/IPFieldItem.h"
+
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+
+IPFieldItem::IPFieldItem(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("(2[0-5]{2}|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[0-9])")), this));
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    connect(this, &QLineEdit::textChanged, this, &IPFieldItem::OnTextChange);
+    connect(this, &QLineEdit::returnPressed, this, &IPFieldItem::OnKeyPressed);
+    connect(this, &QLineEdit::editingFinished, this, &IPFieldItem::editingFinished);
+    connect(this, &QLineEdit::textEdited, this, &IPFieldItem::textEdited);
+}
+
+void IPFieldItem::SetNeighbours(IPFieldItem* previous, IPFieldItem* next)
+{
+    m_pPrevious = previous;
+    m_pNext = next;
+}
+
+void IPFieldItem::OnTextChange(const QString& text)
+{
+    if (text.size() == 3 && m_pNext) {
+        m_pNext->setFocus();
+        m_pNext->selectAll();
+    }
+}
+
+void IPFieldItem::textEdited(const QString&) {}
+void IPFieldItem::OnKeyPressed() {}
+void IPFieldItem::editingFinished() {}
+
+void IPFieldItem::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        if (text().isEmpty() && m_pPrevious) {
+            m_pPrevious->setFocus();
+            m_pPrevious->setCursorPosition(m_pPrevious->text().size());
+        }
+        break;
+    case Qt::Key_Period:
+        if (!text().isEmpty() && !hasSelectedText() && m_pNext) {
+            m_pNext->setFocus();
+            m_pNext->selectAll();
+        }
+        break;
+    case Qt::Key_Left:
+        if (cursorPosition() == 0 && m_pPrevious) {
+            m_pPrevious->setFocus();
+            m_pPrevious->setCursorPosition(m_pPrevious->text().size());
+        }
+        break;
+    case Qt::Key_Right:
+        if (cursorPosition() == text().size() && m_pNext) {
+            m_pNext->setFocus();
+            m_pNext->setCursorPosition(0);
+        }
+        break;
+    default:
+        break;
+    }
+    QLineEdit::keyPressEvent(event);
+}

@@ -1,0 +1,309 @@
+// Controls in list cells: check boxes with the check-all box, progress bars and operate buttons,
+// acting on the row they stand in now after header sorts and row deletions.
+#include "ListFixture.h"
+
+#include "ui/controls/ListNotify.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+// Deletes the checked rows from inside the parent's command handler, as a view would.
+class DeletingParent : public RecordingParent
+{
+public:
+    CVXQTListCtrl* list = nullptr;
+    std::set<int> deleted;
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        RecordingParent::customEvent(event);
+        const CVXCustomEvent* e = AsVXCustomEvent(event);
+        if (list && e && e->m_nMessage == 273 && e->m_nID == kListIdRowCheck)
+            list->DeleteCheckedRows(deleted);
+    }
+};
+
+const std::vector<std::wstring> kFive = {L"e", L"c", L"a", L"d", L"b"};
+
+} // namespace
+
+class ListCellTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checkAllFollowsRowBoxes();
+    void checkAllSetsEveryRow();
+    void rowsWithoutBoxAnswerZero();
+    void cellsActOnTheirRowAfterSort();
+    void deleteCheckedRowsDeletesExactlyThem();
+    void cellsActOnTheirRowAfterDeletion();
+    void deletingFromACheckHandlerIsSafe();
+    void deleteSelectedRow();
+    void buttonGroupPlacementAndClick();
+    void operateButtonSwitchesToProgress();
+    void removedButtonReportsNothing();
+    void cellControlsSitCentred();
+    void cellColumnsAreNotSorted();
+};
+
+void ListCellTests::checkAllFollowsRowBoxes()
+{
+    ListFixture f;
+    f.AddCellRows({L"a", L"b", L"c"});
+    QVERIFY(ShowActive(&f.parent));
+    struct Step {
+        int row;
+        int all;
+    };
+    const Step steps[] = {{0, 0}, {1, 0}, {2, 1}, {1, 0}};
+    int commands = 0;
+    for (const Step& s : steps) {
+        QTest::mouseClick(f.ShownBox(s.row), Qt::LeftButton, {}, QPoint(8, 8));
+        QCOMPARE(f.list->CheckAllBox()->GetCheck(), s.all);
+        QCOMPARE(f.parent.CountCommands(kListIdRowCheck), ++commands);
+    }
+}
+
+void ListCellTests::checkAllSetsEveryRow()
+{
+    ListFixture f;
+    f.AddCellRows({L"a", L"b", L"c"});
+    QVERIFY(ShowActive(&f.parent));
+    QTest::mouseClick(f.list->CheckAllBox(), Qt::LeftButton, {}, QPoint(8, 8));
+    for (int r = 0; r < 3; ++r)
+        QCOMPARE(f.list->IsCheck(r), 1);
+    QCOMPARE(f.parent.CountCommands(kListIdCheckAll), 1);
+
+    f.list->SetAllCheck(0);
+    QCOMPARE(f.list->CheckAllBox()->GetCheck(), 0);
+    QCOMPARE(f.list->IsCheck(1), 1);
+}
+
+void ListCellTests::rowsWithoutBoxAnswerZero()
+{
+    ListFixture f;
+    f.AddRow(L"plain", 0);
+    QCOMPARE(f.list->IsCheck(0), 0);
+    QCOMPARE(f.list->SetCheck(0, 1), 0);
+    QCOMPARE(f.list->IsCheck(5), 0);
+    f.list->SetProgress(0, 50); // no bar: nothing happens
+}
+
+void ListCellTests::cellsActOnTheirRowAfterSort()
+{
+    ListFixture f;
+    f.AddCellRows(kFive);
+    f.list->SetHeaderSortEnable(1);
+    QVERIFY(ShowActive(&f.parent));
+    f.ClickHeader(1); // descending: e d c b a
+    QCOMPARE(f.Name(0), std::wstring(L"e"));
+    QCOMPARE(f.Name(4), std::wstring(L"a"));
+
+    // Row-addressed operations reach the controls Qt shows in that row now.
+    QCOMPARE(f.list->SetCheck(4, 1), 1);
+    QCOMPARE(f.ShownBox(4)->GetCheck(), 1);
+    QCOMPARE(f.ShownBox(2)->GetCheck(), 0);
+    f.list->SetProgress(1, 40);
+    QCOMPARE(f.ShownBar(1)->value(), 40);
+    QCOMPARE(f.ShownBar(3)->value(), 0);
+
+    // A click on the box shown in row 0 is that row's check.
+    QTest::mouseClick(f.ShownBox(0), Qt::LeftButton, {}, QPoint(8, 8));
+    QCOMPARE(f.list->IsCheck(0), 1);
+
+    // The operate button shown in row 3 reports row 3 ("b").
+    f.parent.Take();
+    f.ShownButton(3)->click();
+    QCOMPARE(f.sink.buttons.back(), std::make_pair(1205, 3));
+    const std::vector<RecordedMessage> got = f.parent.Take();
+    QCOMPARE(got.size(), size_t(2));
+    QCOMPARE(got[0].code, 2);
+    QCOMPARE(got[0].row, 3);
+    QCOMPARE(got[0].data, 104); // item data of "b"
+    QCOMPARE(got[1].message, 273);
+    QCOMPARE(got[1].id, 1205);
+    QVERIFY(f.list->IsSelected(3));
+}
+
+void ListCellTests::deleteCheckedRowsDeletesExactlyThem()
+{
+    ListFixture f;
+    f.AddCellRows(kFive);
+    f.list->SetHeaderSortEnable(1);
+    QVERIFY(ShowActive(&f.parent));
+    f.ClickHeader(1); // e d c b a
+    f.list->SetCheck(1, 1); // d
+    f.list->SetCheck(3, 1); // b
+
+    std::set<int> rows = {0};
+    f.list->DeleteCheckedRows(rows);
+    QCOMPARE(rows, (std::set<int>{1, 3}));
+    QCOMPARE(f.list->GetItemCount(), 3);
+    QCOMPARE(f.Name(0), std::wstring(L"e"));
+    QCOMPARE(f.Name(1), std::wstring(L"c"));
+    QCOMPARE(f.Name(2), std::wstring(L"a"));
+    for (int r = 0; r < 3; ++r)
+        QCOMPARE(f.list->IsCheck(r), 0);
+}
+
+void ListCellTests::cellsActOnTheirRowAfterDeletion()
+{
+    ListFixture f;
+    f.AddCellRows(kFive);
+    QVERIFY(ShowActive(&f.parent));
+    f.list->SetCheck(0, 1);
+    f.list->SetCheck(2, 1);
+    std::set<int> rows;
+    f.list->DeleteCheckedRows(rows); // left: c d b
+    QCOMPARE(f.list->GetItemCount(), 3);
+    QCOMPARE(f.Name(2), std::wstring(L"b"));
+
+    f.list->SetProgress(2, 70);
+    QCOMPARE(f.ShownBar(2)->value(), 70);
+    f.list->SetCheck(1, 1);
+    QCOMPARE(f.ShownBox(1)->GetCheck(), 1);
+    f.list->SetProgress(3, 10); // beyond the rows: nothing
+    f.list->SetProgress(4, 10);
+
+    f.ShownButton(2)->click();
+    QCOMPARE(f.sink.buttons.back(), std::make_pair(1205, 2));
+
+    // The check-all box only counts the boxes that are left.
+    f.list->SetCheck(0, 1);
+    QTest::mouseClick(f.ShownBox(2), Qt::LeftButton, {}, QPoint(8, 8));
+    QCOMPARE(f.list->CheckAllBox()->GetCheck(), 1);
+}
+
+void ListCellTests::deletingFromACheckHandlerIsSafe()
+{
+    TestSkin skin;
+    DeletingParent parent;
+    auto* list = new CVXQTListCtrl(nullptr);
+    list->Create(0x10000000, RECT{0, 0, 700, 400}, &parent, 1, false);
+    list->ShowWindow(1);
+    for (int c = 0; c < 3; ++c)
+        list->InsertColumn(c, L"h", 0, 0, 0);
+    for (int r = 0; r < 4; ++r) {
+        list->InsertItem(r, L"");
+        list->SetItemText(r, 1, std::to_wstring(r).c_str());
+        list->SetItemCheckWidget(r, 0, TestSkin::Check());
+    }
+    parent.list = list;
+    QVERIFY(ShowActive(&parent));
+    auto* box = list->cellWidget(2, 0)->findChild<CVXQTRadioBox*>();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, 8));
+    QCOMPARE(parent.deleted, std::set<int>{2});
+    QCOMPARE(list->GetItemCount(), 3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int r = 0; r < 3; ++r)
+        QCOMPARE(list->IsCheck(r), 0);
+    list->SetCheck(2, 1);
+    QCOMPARE(list->cellWidget(2, 0)->findChild<CVXQTRadioBox*>()->GetCheck(), 1);
+}
+
+void ListCellTests::deleteSelectedRow()
+{
+    ListFixture f;
+    f.AddCellRows({L"a", L"b", L"c"});
+    QVERIFY(ShowActive(&f.parent));
+    f.ShownButton(1)->click(); // selects row 1
+    std::set<int> rows;
+    f.list->DeleteSelectedItems(rows);
+    QCOMPARE(rows, std::set<int>{1});
+    QCOMPARE(f.list->GetItemCount(), 2);
+    QCOMPARE(f.Name(1), std::wstring(L"c"));
+    f.ShownButton(1)->click();
+    QCOMPARE(f.sink.buttons.back(), std::make_pair(1205, 1));
+}
+
+void ListCellTests::buttonGroupPlacementAndClick()
+{
+    ListFixture f;
+    for (int r = 0; r < 5; ++r)
+        f.AddRow(L"row" + std::to_wstring(r), r);
+    f.list->SetItemWidget(4, 5, nullptr, L"Web", L"Details", TestSkin::Button(), TestSkin::Button(),
+                          TestSkin::Button());
+    QVERIFY(ShowActive(&f.parent));
+    const QList<CVXQTButton*> buttons = f.list->cellWidget(4, 5)->findChildren<CVXQTButton*>();
+    QCOMPARE(buttons.size(), 2);
+    QCOMPARE(buttons[0]->GetCtrlID(), kListIdGroupSecond);
+    QCOMPARE(buttons[0]->x(), 10);
+    QCOMPARE(buttons[1]->GetCtrlID(), kListIdGroupThird);
+    QCOMPARE(buttons[1]->x(), 43);
+    QCOMPARE(buttons[1]->toolTip(), QStringLiteral("Details"));
+
+    f.parent.Take();
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    const std::vector<RecordedMessage> got = f.parent.Take();
+    QCOMPARE(got.size(), size_t(2));
+    QCOMPARE(got[0].code, 2);
+    QCOMPARE(got[0].row, 4);
+    QCOMPARE(got[1].id, kListIdGroupThird);
+    QCOMPARE(f.sink.buttons.back(), std::make_pair(kListIdGroupThird, 4));
+}
+
+void ListCellTests::operateButtonSwitchesToProgress()
+{
+    ListFixture f;
+    f.AddCellRows({L"a", L"b"});
+    QVERIFY(ShowActive(&f.parent));
+    CVXQTButton* button = f.ShownButton(1);
+    auto* bar = f.list->cellWidget(1, 7)->findChild<CVXQTProgressCtrl*>();
+    QVERIFY(bar);
+    QCOMPARE(bar->GetCtrlID(), kListIdOperateProgress);
+    f.list->SetItemShow(1, 7, 1205, false);
+    f.list->SetItemShow(1, 7, kListIdOperateProgress, true);
+    QVERIFY(button->isHidden());
+    QVERIFY(!bar->isHidden());
+    f.list->SetBtnEnable(1, false);
+    QVERIFY(!button->isEnabled());
+    QVERIFY(f.ShownButton(0)->isEnabled());
+}
+
+void ListCellTests::removedButtonReportsNothing()
+{
+    ListFixture f;
+    f.AddCellRows({L"a", L"b"});
+    CVXQTButton* button = f.ShownButton(0);
+    f.list->DeleteOneOperateBtn(0, 7, 1205);
+    QVERIFY(button->isHidden());
+    f.parent.Take();
+    button->click();
+    QVERIFY(f.sink.buttons.empty());
+    QCOMPARE(f.parent.CountCommands(1205), 0);
+}
+
+void ListCellTests::cellControlsSitCentred()
+{
+    ListFixture f;
+    f.AddCellRows({L"a"});
+    f.list->SetItemWidget(0, 5, L"a", nullptr, nullptr, TestSkin::Button(), TestSkin::Button(), TestSkin::Button());
+    f.list->SetItemPicture(0, 4, L"picture.png");
+    QCOMPARE(f.ShownBox(0)->y(), 7);
+    QCOMPARE(f.list->cellWidget(0, 5)->findChild<CVXQTButton*>()->y(), 3);
+    QCOMPARE(f.list->cellWidget(0, 4)->findChild<QLabel*>()->geometry(), QRect(100, 7, 16, 16));
+    QCOMPARE(f.list->CheckAllBox()->y(), 12);
+    QCOMPARE(f.list->item(0, 4)->data(Qt::UserRole).toInt(), 1);
+}
+
+void ListCellTests::cellColumnsAreNotSorted()
+{
+    ListFixture f;
+    f.AddCellRows({L"b", L"a"});
+    f.list->SetHeaderSortEnable(1);
+    QVERIFY(ShowActive(&f.parent));
+    f.ClickHeader(6);
+    QCOMPARE(f.Name(0), std::wstring(L"b"));
+    QVERIFY(!f.list->horizontalHeader()->isSortIndicatorShown());
+    QVERIFY(f.parent.Take().empty());
+}
+
+QObject* NewListCellTests() { return new ListCellTests; }
+
+#include "tst_ListCellTests.moc"

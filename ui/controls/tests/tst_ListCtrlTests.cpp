@@ -1,0 +1,215 @@
+// The list control's table: columns, rows, texts, sorting by header, clicks and editing.
+#include "ListFixture.h"
+
+#include "ui/controls/ListNotify.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+class ListCtrlTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newListDefaults();
+    void insertColumnRules();
+    void insertItemRules();
+    void textAndDataAccess();
+    void columnAlignment_data();
+    void columnAlignment();
+    void headerSortsOnlyWhenEnabled();
+    void headerToggleIsSharedByColumns();
+    void forcedAscendingSort();
+    void rowClickNotifiesRowColumnAndData();
+    void doubleClickAndItemChange();
+    void selectionStyleIgnoresUnknownModes();
+};
+
+void ListCtrlTests::newListDefaults()
+{
+    ListFixture f;
+    f.AddRow(L"a", 1);
+    f.AddRow(L"b", 2);
+    QCOMPARE(f.list->HeaderHeight(), 40);
+    QCOMPARE(f.list->rowHeight(0), 30);
+    QCOMPARE(f.list->item(0, 1)->background().color(), QColor(252, 252, 252));
+    QCOMPARE(f.list->item(1, 1)->background().color(), QColor(246, 247, 250));
+}
+
+void ListCtrlTests::insertColumnRules()
+{
+    RecordingParent parent;
+    CVXQTListCtrl* list = new CVXQTListCtrl(nullptr);
+    list->Create(0, RECT{0, 0, 600, 300}, &parent, 1, false);
+    QCOMPARE(list->InsertColumn(0, L"A", 0, 0, 0), 0);
+    QCOMPARE(list->InsertColumn(1, L"B", 0, 0, 0), 1);
+    QCOMPARE(list->InsertColumn(3, L"D", 0, 0, 0), -1);
+    QCOMPARE(list->InsertColumn(-1, L"X", 0, 0, 0), -1);
+    QCOMPARE(list->InsertColumn(1, L"C", 1, 0, 0), 1);
+    QCOMPARE(list->columnCount(), 3);
+    QVERIFY(list->isColumnHidden(1));
+    QCOMPARE(list->columnWidth(0), 200);
+    QCOMPARE(list->horizontalHeaderItem(2)->text(), QStringLiteral("B"));
+}
+
+void ListCtrlTests::insertItemRules()
+{
+    ListFixture f;
+    QCOMPARE(f.list->InsertItem(0, L"first"), 0);
+    QCOMPARE(f.list->InsertItem(f.list->GetItemCount(), L"second"), 1);
+    QCOMPARE(f.list->InsertItem(-1, L"bad"), -1);
+    QCOMPARE(f.list->InsertItem(5, L"bad"), -1);
+    QCOMPARE(f.list->GetItemCount(), 2);
+}
+
+void ListCtrlTests::textAndDataAccess()
+{
+    ListFixture f;
+    f.AddRow(L"camera", 7);
+    wchar_t buf[8] = {};
+    QCOMPARE(f.list->GetItemText(0, 1, buf, 3), 3);
+    QCOMPARE(std::wstring(buf), std::wstring(L"cam"));
+    QCOMPARE(f.list->GetItemText(0, 9, buf, 3), -1);
+    QCOMPARE(f.list->GetItemData(0), ULONG(7));
+    QCOMPARE(f.list->SetItemText(0, 0, L"x"), 1);
+    QCOMPARE(f.list->GetItemData(0), ULONG(0));
+    QCOMPARE(f.list->GetItemData(3), ULONG(-1));
+    QCOMPARE(f.list->SetItemText(2, 0, L"x"), 0);
+}
+
+void ListCtrlTests::columnAlignment_data()
+{
+    QTest::addColumn<uint>("format");
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("centre, vertical centre") << 0x05u << int(Qt::AlignHCenter | Qt::AlignVCenter);
+    QTest::newRow("right, single line") << 0x22u << int(Qt::AlignRight | Qt::TextSingleLine);
+    QTest::newRow("left") << 0x00u << int(Qt::AlignLeft);
+}
+
+void ListCtrlTests::columnAlignment()
+{
+    QFETCH(uint, format);
+    QFETCH(int, alignment);
+    ListFixture f;
+    f.list->SetColumnTextAlign(2, format);
+    f.AddRow(L"a", 0);
+    QCOMPARE(f.list->item(0, 2)->data(Qt::TextAlignmentRole).toInt(), alignment);
+}
+
+void ListCtrlTests::headerSortsOnlyWhenEnabled()
+{
+    ListFixture f;
+    f.AddRow(L"b", 1);
+    f.AddRow(L"a", 2);
+    QVERIFY(ShowActive(&f.parent));
+    f.ClickHeader(1);
+    QCOMPARE(f.Name(0), std::wstring(L"b"));
+    QVERIFY(f.parent.messages.empty());
+
+    f.list->SetHeaderSortEnable(1);
+    f.ClickHeader(0);
+    QVERIFY(!f.list->horizontalHeader()->isSortIndicatorShown());
+    QCOMPARE(f.Name(0), std::wstring(L"b"));
+    QVERIFY(f.parent.messages.empty());
+}
+
+void ListCtrlTests::headerToggleIsSharedByColumns()
+{
+    ListFixture f;
+    for (const wchar_t* n : {L"delta", L"alpha", L"charlie", L"bravo"})
+        f.AddRow(n, 0);
+    f.list->SetHeaderSortEnable(1);
+    QVERIFY(ShowActive(&f.parent));
+
+    struct Step {
+        int column;
+        const wchar_t* first;
+    };
+    // First click descends; the toggle carries over from column to column.
+    const Step steps[] = {{1, L"delta"}, {1, L"alpha"}, {2, L"delta"}, {1, L"alpha"}};
+    for (const Step& s : steps) {
+        f.ClickHeader(s.column);
+        QCOMPARE(f.Name(0), std::wstring(s.first));
+        const RecordedMessage m = f.parent.Take().back();
+        QCOMPARE(m.message, 78);
+        QCOMPARE(m.code, 9);
+        QCOMPARE(m.column, s.column);
+        QCOMPARE(m.id, 4000);
+    }
+}
+
+void ListCtrlTests::forcedAscendingSort()
+{
+    ListFixture f;
+    for (const wchar_t* n : {L"b", L"c", L"a"})
+        f.AddRow(n, 0);
+    f.list->SetHeaderSortEnable(1);
+    QVERIFY(ShowActive(&f.parent));
+    f.ClickHeader(1); // descending: c b a
+    f.list->EmitHeadClickFun(1);
+    QCOMPARE(f.Name(0), std::wstring(L"a"));
+    f.ClickHeader(1); // the toggle continues: ascending again
+    QCOMPARE(f.Name(0), std::wstring(L"a"));
+    f.ClickHeader(1);
+    QCOMPARE(f.Name(0), std::wstring(L"c"));
+}
+
+void ListCtrlTests::rowClickNotifiesRowColumnAndData()
+{
+    for (bool withSink : {true, false}) {
+        ListFixture f(withSink);
+        f.AddRow(L"a", 11);
+        f.AddRow(L"b", 12);
+        f.list->SetItemData(1, 12);
+        QVERIFY(ShowActive(&f.parent));
+        const QRect cell = f.list->visualItemRect(f.list->item(1, 2));
+        QTest::mouseClick(f.list->viewport(), Qt::LeftButton, {}, cell.center());
+        const std::vector<RecordedMessage> got = f.parent.Take();
+        QCOMPARE(got.size(), size_t(1));
+        QCOMPARE(got[0].code, 2);
+        QCOMPARE(got[0].row, 1);
+        QCOMPARE(got[0].column, 2);
+        QCOMPARE(got[0].data, 0); // the clicked cell's own data: a plain text cell
+        if (withSink)
+            QCOMPARE(f.sink.releases, std::vector<int>{1});
+    }
+}
+
+void ListCtrlTests::doubleClickAndItemChange()
+{
+    ListFixture f;
+    f.AddRow(L"a", 3);
+    f.list->SetItemEditable(0, 5);
+    QVERIFY(ShowActive(&f.parent));
+    const QPoint p1 = f.list->visualItemRect(f.list->item(0, 0)).center();
+    f.DoubleClick(p1);
+    bool sawDouble = false;
+    for (const RecordedMessage& m : f.parent.Take())
+        sawDouble = sawDouble || (m.code == 3 && m.row == 0 && m.column == 0 && m.data == 3);
+    QVERIFY(sawDouble);
+
+    const QPoint p5 = f.list->visualItemRect(f.list->item(0, 5)).center();
+    f.DoubleClick(p5);
+    f.parent.Take();
+    f.list->item(0, 5)->setText(QStringLiteral("renamed"));
+    int changes = 0;
+    for (const RecordedMessage& m : f.parent.Take())
+        changes += (m.code == 10 && m.row == 0 && m.column == 5) ? 1 : 0;
+    QCOMPARE(changes, 1);
+
+    f.list->SetItemEdit(0, 5);
+    QCOMPARE(f.list->item(0, 5)->text(), QStringLiteral("a-5"));
+    QVERIFY(f.parent.Take().empty());
+}
+
+void ListCtrlTests::selectionStyleIgnoresUnknownModes()
+{
+    ListFixture f;
+    f.list->SetSelectionStyle(2);
+    f.list->SetSelectionStyle(7);
+    QCOMPARE(f.list->selectionMode(), QAbstractItemView::MultiSelection);
+}
+
+QObject* NewListCtrlTests() { return new ListCtrlTests; }
+
+#include "tst_ListCtrlTests.moc"

@@ -1,0 +1,159 @@
+// Tree control: insertion order, text reads and checks carried down and up by mouse clicks.
+#include "TestSupport.h"
+
+#include "ui/controls/CVXQTTreeCtrl.h"
+
+#include <QTest>
+
+namespace {
+
+struct TreeSink : IVXTreeCtrlEvent {
+    std::vector<std::pair<void*, int>> changes;
+    int clicks = 0;
+    void OnItemCheckStateChanged(void* item, int checked) override { changes.emplace_back(item, checked); }
+    int OnItemClick(void*, UINT) override
+    {
+        ++clicks;
+        return 1;
+    }
+};
+
+struct TreeFixture {
+    TreeSink sink;
+    RecordingParent parent;
+    CVXQTTreeCtrl* tree = new CVXQTTreeCtrl(&sink);
+    void* root = nullptr;
+    void* c1 = nullptr;
+    void* c2 = nullptr;
+
+    TreeFixture()
+    {
+        tree->Create(0x10000000, RECT{0, 0, 300, 400}, &parent, 77, 1);
+        root = tree->InsertItem(L"Devices", CVXQTTreeCtrl::kRoot, CVXQTTreeCtrl::kLast);
+        c1 = tree->InsertItem(L"C1", root, CVXQTTreeCtrl::kLast);
+        c2 = tree->InsertItem(L"C2", root, CVXQTTreeCtrl::kLast);
+        tree->ExpangAll();
+    }
+
+    void ClickCheck(void* item)
+    {
+        const QRect r = tree->visualItemRect(static_cast<QTreeWidgetItem*>(item));
+        const QPoint p(r.left() + 10, r.center().y());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, p);
+    }
+    int Check(void* item) const { return tree->GetCheck(item); }
+};
+
+} // namespace
+
+class TreeTests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void insertionOrder();
+    void textReadAndSearch();
+    void checksCarryUpAndDown();
+    void checkCarriesToGrandchildren();
+    void programmaticCheckDoesNotPropagate();
+    void treeWithoutCheckBoxes();
+};
+
+void TreeTests::insertionOrder()
+{
+    CVXQTTreeCtrl tree(nullptr);
+    void* a = tree.InsertItem(L"A", CVXQTTreeCtrl::kRoot, CVXQTTreeCtrl::kLast);
+    void* b = tree.InsertItem(L"B", CVXQTTreeCtrl::kRoot, CVXQTTreeCtrl::kLast);
+    QCOMPARE(tree.GetRootItem(), b);
+    QCOMPARE(tree.GetNextSiblingItem(b), a);
+    void* x = tree.InsertItem(L"x", a, CVXQTTreeCtrl::kLast);
+    void* y = tree.InsertItem(L"y", a, CVXQTTreeCtrl::kLast);
+    void* z = tree.InsertItem(L"z", a, x);
+    QCOMPARE(tree.GetChildItem(a), x);
+    QCOMPARE(tree.GetNextSiblingItem(x), z);
+    QCOMPARE(tree.GetNextSiblingItem(z), y);
+    QCOMPARE(tree.InsertItem(L"n", nullptr, CVXQTTreeCtrl::kLast), nullptr);
+    QCOMPARE(tree.GetCount(), UINT(5));
+}
+
+void TreeTests::textReadAndSearch()
+{
+    CVXQTTreeCtrl tree(nullptr);
+    void* r = tree.InsertItem(L"Device", CVXQTTreeCtrl::kRoot, CVXQTTreeCtrl::kLast);
+    void* c = tree.InsertItem(L"Child", r, CVXQTTreeCtrl::kLast);
+    void* g = tree.InsertItem(L"Grand", c, CVXQTTreeCtrl::kLast);
+    tree.InsertItem(L"Great", g, CVXQTTreeCtrl::kLast);
+    wchar_t buf[4];
+    QCOMPARE(tree.GetTreeItemText(r, buf, 4), 6);
+    QCOMPARE(std::wstring(buf), std::wstring(L"Dev"));
+    QCOMPARE(tree.GetTreeItemText(nullptr, buf, 4), -1);
+    QCOMPARE(tree.FindChildItem(L"Grand", r), g);
+    QCOMPARE(tree.FindChildItem(L"Great", r), nullptr);
+    QCOMPARE(tree.GetItemData(nullptr), ULONG(0xFFFFFFFFu));
+}
+
+void TreeTests::checksCarryUpAndDown()
+{
+    TreeFixture f;
+    QVERIFY(ShowActive(&f.parent));
+    struct Step {
+        void* TreeFixture::*item;
+        int root, c1, c2;
+        size_t changes;
+    };
+    const Step steps[] = {
+        {&TreeFixture::c1, 0, 1, 0, 1}, // C1 only
+        {&TreeFixture::c2, 1, 1, 1, 2}, // C2, then the root whose children are all checked
+        {&TreeFixture::c1, 0, 0, 1, 2}, // C1 and the root; C2 stays
+    };
+    for (const Step& s : steps) {
+        f.sink.changes.clear();
+        f.ClickCheck(f.*s.item);
+        QCOMPARE(f.Check(f.root), s.root);
+        QCOMPARE(f.Check(f.c1), s.c1);
+        QCOMPARE(f.Check(f.c2), s.c2);
+        QCOMPARE(f.sink.changes.size(), s.changes);
+    }
+    QCOMPARE(f.sink.clicks, 0);
+}
+
+void TreeTests::checkCarriesToGrandchildren()
+{
+    TreeFixture f;
+    void* g1 = f.tree->InsertItem(L"G1", f.c1, CVXQTTreeCtrl::kLast);
+    void* g2 = f.tree->InsertItem(L"G2", f.c1, CVXQTTreeCtrl::kLast);
+    void* g3 = f.tree->InsertItem(L"G3", f.c2, CVXQTTreeCtrl::kLast);
+    f.tree->ExpangAll();
+    QVERIFY(ShowActive(&f.parent));
+    f.ClickCheck(f.root);
+    for (void* item : {f.c1, f.c2, g1, g2, g3})
+        QCOMPARE(f.Check(item), 1);
+    f.ClickCheck(f.root);
+    for (void* item : {f.c1, f.c2, g1, g2, g3})
+        QCOMPARE(f.Check(item), 0);
+}
+
+void TreeTests::programmaticCheckDoesNotPropagate()
+{
+    TreeFixture f;
+    QCOMPARE(f.tree->SetCheck(f.c1, 1), 1);
+    QCOMPARE(f.tree->SetCheck(nullptr, 1), 0);
+    QCOMPARE(f.Check(f.c1), 1);
+    QCOMPARE(f.Check(f.root), 0);
+    QVERIFY(f.sink.changes.empty());
+}
+
+void TreeTests::treeWithoutCheckBoxes()
+{
+    RecordingParent parent;
+    auto* tree = new CVXQTTreeCtrl(nullptr);
+    tree->Create(0, RECT{0, 0, 100, 100}, &parent, 1, 0);
+    void* a = tree->InsertItem(L"A", CVXQTTreeCtrl::kRoot, CVXQTTreeCtrl::kLast);
+    QCOMPARE(tree->SetCheck(a, 1), 1);
+    QCOMPARE(tree->GetCheck(a), 0);
+    QVERIFY(!(static_cast<QTreeWidgetItem*>(a)->flags() & Qt::ItemIsUserCheckable));
+}
+
+QObject* NewTreeTests() { return new TreeTests; }
+
+#include "tst_TreeTests.moc"
