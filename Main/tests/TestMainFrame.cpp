@@ -240,6 +240,35 @@ private slots:
         QCOMPARE(boxes, 0);
     }
 
+    void refreshSearchesTheFleetAgain()
+    {
+        if (!ControlsBuilt(*m_frame))
+            QSKIP("no controls in this build");
+        auto bar = m_frame->GetToolBarEventImp();
+        auto deviceList = m_frame->GetDeviceListUILogic();
+        QVERIFY(deviceList);
+        QTRY_VERIFY_WITH_TIMEOUT(!deviceList->IsSearching(), 20000);
+        bar->SetFoundCount(99);
+        bar->Dlg_OnCommand(CToolBarEventImp::ID_BTN_REFRESH);
+        // The small fleet has two devices of the family and one of another maker.
+        auto countText = [&bar] {
+            wchar_t text[64] = {};
+            bar->GetCountStatic()->GetStaticText(text, 64);
+            return QString::fromWCharArray(text);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(countText(), QString("2"), 20000);
+    }
+
+    void minimiseButtonMinimisesTheMainWindow()
+    {
+        auto* window = dynamic_cast<QWidget*>(m_frame->GetMainWindow());
+        QVERIFY(window);
+        m_frame->GetToolBarEventImp()->Dlg_OnCommand(CToolBarEventImp::ID_BTN_MIN);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isMinimized(), 2000);
+        m_frame->GetMainWindow()->MacShowMinimize(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isMinimized(), 2000);
+    }
+
     void helpAndF1OpenTheManual()
     {
         const QString manualDir = QCoreApplication::applicationDirPath() + "/Manual";

@@ -1,5 +1,6 @@
 #include "Main/CMainFrameEventImp.h"
 #include "Main/CLoopDrain.h"
+#include "Main/CToolBarEventImp.h"
 #include "Main/tests/ShellTests.h"
 #include "runtime/CVXMessageLoopManager.h"
 
@@ -22,7 +23,8 @@ private slots:
         frame->GetCloseProtocol().AddJob(CCloseProtocol::JOB_UPGRADE, [&upgradeAsked] { ++upgradeAsked; });
         frame->SetCloseTimeout(300);
 
-        window->SendDlgMessage(16, 0, 0);
+        // The top bar's close button, through its message map.
+        frame->GetToolBarEventImp()->Dlg_OnCommand(CToolBarEventImp::ID_BTN_CLOSE);
         QTRY_VERIFY_WITH_TIMEOUT(frame->GetCloseProtocol().IsClosing(), 5000);
         // First pass: hidden at once, every job asked, the window kept.
         QCOMPARE(window->IsDlgVisible(), 0);
