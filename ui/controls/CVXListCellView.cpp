@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+
 CVXListCellView::CVXListCellView(QWidget* parent, IVXViewEvent* sink, int topOffset)
     : QWidget(parent), m_pSink(sink), m_nTopOffset(topOffset)
 {
@@ -33,3 +35,15 @@ void CVXListCellView::mousePressEvent(QMouseEvent* event)
 
 // The commands of the controls on a cell are answered by the list itself.
 void CVXListCellView::customEvent(QEvent*) {}
+
+void CVXListCellView::Unregister(QWidget* control)
+{
+    for (std::vector<QWidget*>& list : m_registered)
+        list.erase(std::remove(list.begin(), list.end(), control), list.end());
+}
+
+bool CVXListCellView::IsRegistered(const QWidget* control, Kind kind) const
+{
+    const std::vector<QWidget*>& list = m_registered[kind];
+    return std::find(list.begin(), list.end(), control) != list.end();
+}

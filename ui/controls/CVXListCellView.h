@@ -9,6 +9,16 @@
 
 #include <vector>
 
+class CVXListCellView;
+class QTableWidgetItem;
+
+// The cell views of one list row. The row's column-0 item carries it, so it moves with the row
+// when the table sorts and goes with the row when it is removed.
+struct CListRowCells {
+    QTableWidgetItem* anchor = nullptr; // the row's column-0 item
+    std::vector<CVXListCellView*> views;
+};
+
 class CVXListCellView : public QWidget
 {
     Q_OBJECT
@@ -18,10 +28,24 @@ public:
 
     CVXListCellView(QWidget* parent, IVXViewEvent* sink, int topOffset);
 
+    void SetCell(CListRowCells* row, int column)
+    {
+        m_pRow = row;
+        m_nColumn = column;
+    }
+    CListRowCells* Row() const { return m_pRow; }
+    int Column() const { return m_nColumn; }
+
     void SetTopOffset(int offset) { m_nTopOffset = offset; }
     int TopOffset() const { return m_nTopOffset; }
     // Makes control a child of the view and places it after the last control of its kind.
     void AddWidget(QWidget* control, Kind kind);
+
+    // The list's registry of this cell's controls: what row-addressed operations reach.
+    void Register(QWidget* control, Kind kind) { m_registered[kind].push_back(control); }
+    void Unregister(QWidget* control);
+    const std::vector<QWidget*>& Registered(Kind kind) const { return m_registered[kind]; }
+    bool IsRegistered(const QWidget* control, Kind kind) const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -30,5 +54,8 @@ protected:
 private:
     IVXViewEvent* m_pSink;
     int m_nTopOffset;
+    CListRowCells* m_pRow = nullptr;
+    int m_nColumn = -1;
     std::vector<QWidget*> m_placed[3];
+    std::vector<QWidget*> m_registered[3];
 };

@@ -12,7 +12,7 @@ CVXQTButton::CVXQTButton(IVXButtonEvent* sink)
     : QPushButton(nullptr), CVXButton(sink)
 {
     hide();
-    connect(this, SIGNAL(clicked()), this, SLOT(OnClicked()));
+    connect(this, &QPushButton::clicked, this, &CVXQTButton::OnClicked);
 }
 
 CVXQTButton::~CVXQTButton()

@@ -12,7 +12,7 @@ CVXQTCheckBox::CVXQTCheckBox(IVXCheckBoxEvent* sink)
 {
     hide();
     setEnabled(true);
-    connect(this, SIGNAL(clicked()), this, SLOT(OnCheckStateChanged()));
+    connect(this, &QPushButton::clicked, this, &CVXQTCheckBox::OnCheckStateChanged);
 }
 
 int CVXQTCheckBox::Create(const char* text, ULONG, const RECT& rect, void* parent, UINT id)

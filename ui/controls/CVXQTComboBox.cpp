@@ -121,7 +121,12 @@ int CVXQTComboBox::SetCurSel(int index)
 
 int CVXQTComboBox::GetCount() const { return count(); }
 void CVXQTComboBox::EnableWindow(int enable) { setEnabled(enable != 0); }
-void CVXQTComboBox::SetOriginStyle(int origin) { m_nOriginStyle = origin; }
+// Qt 6's common style no longer draws combo boxes, so the standard look is the application's.
+void CVXQTComboBox::SetOriginStyle(int origin)
+{
+    m_nOriginStyle = origin;
+    setStyle(origin == 1 ? QApplication::style() : m_pStyle);
+}
 
 void CVXQTComboBox::Clear()
 {

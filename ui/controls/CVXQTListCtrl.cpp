@@ -19,6 +19,8 @@
 namespace {
 
 constexpr DWORD kCellStyle = 0x10010000u;
+// Role of the column-0 item that carries the row's cell views.
+constexpr int kRowCellsRole = Qt::UserRole + 0x100;
 
 // Cell text compared as the user reads it.
 class CVXListItem : public QTableWidgetItem
@@ -55,23 +57,22 @@ CVXQTListCtrl::CVXQTListCtrl(IVXListCtrlEvent* sink)
     connect(horizontalScrollBar(), &QScrollBar::sliderMoved, this, &CVXQTListCtrl::OnHeaderPosChanged1);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CVXQTListCtrl::OnVerPosBarChanged);
 
-    // The registries follow the rows: a sort or an insertion before existing rows renumbers them,
-    // a removal drops the entries of the rows that went.
+    // Removed rows take their cell views with them; moved rows get their views placed again.
+    m_pParking = new QWidget(this);
+    m_pParking->hide();
+
     QAbstractItemModel* m = model();
+    connect(m, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CVXQTListCtrl::OnRowsAboutToBeRemoved);
     connect(m, &QAbstractItemModel::layoutChanged, this, &CVXQTListCtrl::OnRowsMoved);
-    connect(m, &QAbstractItemModel::rowsMoved, this, &CVXQTListCtrl::OnRowsMoved);
     connect(m, &QAbstractItemModel::rowsRemoved, this, &CVXQTListCtrl::OnRowsMoved);
-    connect(m, &QAbstractItemModel::modelReset, this, &CVXQTListCtrl::PurgeRegistries);
-    connect(m, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
-        if (last + 1 < rowCount() || first < rowCount() - (last - first + 1))
-            OnRowsMoved();
-    });
 }
 
 CVXQTListCtrl::~CVXQTListCtrl()
 {
-    // The table resets its model while it is destroyed; the registries go with it.
+    // The table resets its model while it is destroyed; the views are Qt children and go too.
     disconnect(model(), nullptr, this, nullptr);
+    for (CListRowCells* cells : m_rowCells)
+        delete cells;
 }
 
 // ---- window ----
@@ -212,6 +213,12 @@ int CVXQTListCtrl::SetItemText(int row, int col, const wchar_t* text)
     auto align = m_columnAlign.find(col);
     if (align != m_columnAlign.end())
         it->setData(Qt::TextAlignmentRole, align->second);
+    if (col == 0) {
+        if (CListRowCells* cells = RowCells(row, false)) {
+            it->setData(kRowCellsRole, QVariant::fromValue(reinterpret_cast<quintptr>(cells)));
+            cells->anchor = it;
+        }
+    }
     setItem(row, col, it);
     PaintRow(row);
     return 1;
@@ -277,9 +284,7 @@ void CVXQTListCtrl::ScrollToBottom() { scrollToBottom(); }
 int CVXQTListCtrl::DeleteAllItems()
 {
     setRowCount(0);
-    m_buttons.Clear();
-    m_rowChecks.Clear();
-    m_progress.Clear();
+    m_shownViews.clear();
     return 1;
 }
 
@@ -353,7 +358,7 @@ void CVXQTListCtrl::OnHeaderClicked(int col)
         header->setSortIndicatorShown(false);
         return;
     }
-    if (rowCount() > 0 && cellWidget(0, col)) {
+    if (rowCount() > 0 && CellView(0, col)) {
         const QTableWidgetItem* it = item(0, col);
         if (!it || it->data(Qt::UserRole).toInt() != 1) {
             header->setSortIndicatorShown(false);
@@ -496,23 +501,175 @@ void CVXQTListCtrl::OnCellChanged(int, int, int) { viewport()->update(); }
 
 CVXListCellView* CVXQTListCtrl::NewCellView(IVXViewEvent* sink, int topOffset)
 {
-    return new CVXListCellView(this, sink, topOffset);
+    return new CVXListCellView(m_pParking, sink, topOffset);
 }
 
-void CVXQTListCtrl::DropCellControls(int row, int col)
+CListRowCells* CVXQTListCtrl::RowCells(int row, bool create)
 {
-    QWidget* old = cellWidget(row, col);
-    if (!old)
-        return;
-    m_buttons.DropCellView(old);
-    m_rowChecks.DropCellView(old);
-    m_progress.DropCellView(old);
+    if (row < 0 || row >= rowCount())
+        return nullptr;
+    QTableWidgetItem* anchor = item(row, 0);
+    if (anchor) {
+        const QVariant v = anchor->data(kRowCellsRole);
+        if (v.isValid())
+            return reinterpret_cast<CListRowCells*>(v.value<quintptr>());
+    }
+    if (!create)
+        return nullptr;
+    if (!anchor) {
+        anchor = NewItem(QString());
+        setItem(row, 0, anchor);
+    }
+    auto* cells = new CListRowCells;
+    cells->anchor = anchor;
+    anchor->setData(kRowCellsRole, QVariant::fromValue(reinterpret_cast<quintptr>(cells)));
+    m_rowCells.insert(cells);
+    return cells;
+}
+
+int CVXQTListCtrl::RowOfView(const CVXListCellView* view) const
+{
+    return view && view->Row() && view->Row()->anchor ? view->Row()->anchor->row() : -1;
+}
+
+CVXListCellView* CVXQTListCtrl::CellView(int row, int col) const
+{
+    for (CVXListCellView* view : ViewsAt(row)) {
+        if (view->Column() == col)
+            return view;
+    }
+    return nullptr;
+}
+
+std::vector<CVXListCellView*> CVXQTListCtrl::ViewsAt(int row) const
+{
+    CListRowCells* cells = const_cast<CVXQTListCtrl*>(this)->RowCells(row, false);
+    return cells ? cells->views : std::vector<CVXListCellView*>();
 }
 
 void CVXQTListCtrl::PlaceCellView(int row, int col, CVXListCellView* view)
 {
-    DropCellControls(row, col);
-    setCellWidget(row, col, view);
+    if (CVXListCellView* old = CellView(row, col))
+        RemoveCellView(old);
+    CListRowCells* cells = RowCells(row, true);
+    view->SetCell(cells, col);
+    cells->views.push_back(view);
+    SchedulePlacement();
+}
+
+void CVXQTListCtrl::RemoveCellView(CVXListCellView* view)
+{
+    if (CListRowCells* cells = view->Row())
+        cells->views.erase(std::remove(cells->views.begin(), cells->views.end(), view), cells->views.end());
+    view->SetCell(nullptr, -1);
+    m_shownViews.erase(view);
+    view->hide();
+    view->deleteLater();
+}
+
+void CVXQTListCtrl::OnRowsAboutToBeRemoved(const QModelIndex&, int first, int last)
+{
+    for (int r = first; r <= last; ++r) {
+        CListRowCells* cells = RowCells(r, false);
+        if (!cells)
+            continue;
+        const std::vector<CVXListCellView*> views = cells->views;
+        for (CVXListCellView* view : views)
+            RemoveCellView(view);
+        m_rowCells.erase(cells);
+        delete cells;
+        item(r, 0)->setData(kRowCellsRole, QVariant());
+    }
+}
+
+std::vector<QWidget*> CVXQTListCtrl::Registered(int row, int kind) const
+{
+    std::vector<QWidget*> out;
+    for (CVXListCellView* view : ViewsAt(row)) {
+        const auto& controls = view->Registered(static_cast<CVXListCellView::Kind>(kind));
+        out.insert(out.end(), controls.begin(), controls.end());
+    }
+    return out;
+}
+
+std::vector<QWidget*> CVXQTListCtrl::AllRegistered(int kind) const
+{
+    std::vector<QWidget*> out;
+    for (int r = 0; r < rowCount(); ++r) {
+        const std::vector<QWidget*> row = Registered(r, kind);
+        out.insert(out.end(), row.begin(), row.end());
+    }
+    return out;
+}
+
+int CVXQTListCtrl::RowOfControl(const QWidget* control, int kind) const
+{
+    auto* view = qobject_cast<CVXListCellView*>(control ? control->parentWidget() : nullptr);
+    if (!view || !view->IsRegistered(control, static_cast<CVXListCellView::Kind>(kind)))
+        return -1;
+    return RowOfView(view);
+}
+
+void CVXQTListCtrl::SchedulePlacement()
+{
+    if (m_bPlacementPending)
+        return;
+    m_bPlacementPending = true;
+    QMetaObject::invokeMethod(this, &CVXQTListCtrl::PlaceVisibleCells, Qt::QueuedConnection);
+}
+
+void CVXQTListCtrl::Park(CVXListCellView* view)
+{
+    view->hide();
+    view->setParent(m_pParking);
+}
+
+// Puts the cell views of the rows in view onto the viewport over their cells and parks the rest.
+void CVXQTListCtrl::PlaceVisibleCells()
+{
+    m_bPlacementPending = false;
+    const int rows = rowCount();
+    int first = rowAt(0);
+    int last = rowAt(viewport()->height() - 1);
+    if (first < 0)
+        first = rows > 0 ? 0 : -1;
+    if (last < 0)
+        last = rows - 1;
+
+    std::unordered_set<CVXListCellView*> shown;
+    for (CVXListCellView* view : m_shownViews) {
+        const int r = RowOfView(view);
+        const int c = view->Column();
+        if (r < first || r > last || c < 0 || isColumnHidden(c))
+            Park(view);
+        else
+            shown.insert(view);
+    }
+    for (int r = first; r >= 0 && r <= last; ++r) {
+        for (CVXListCellView* view : ViewsAt(r)) {
+            const int c = view->Column();
+            if (isColumnHidden(c))
+                continue;
+            if (view->parentWidget() != viewport())
+                view->setParent(viewport());
+            view->setGeometry(visualRect(model()->index(r, c)));
+            view->show();
+            shown.insert(view);
+        }
+    }
+    m_shownViews.swap(shown);
+}
+
+void CVXQTListCtrl::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    PlaceVisibleCells();
+}
+
+void CVXQTListCtrl::scrollContentsBy(int dx, int dy)
+{
+    QTableWidget::scrollContentsBy(dx, dy);
+    PlaceVisibleCells();
 }
 
 CVXQTButton* CVXQTListCtrl::NewCellButton(CVXListCellView* view, const wchar_t* text, int id,
@@ -531,7 +688,7 @@ CVXQTButton* CVXQTListCtrl::NewCellButton(CVXListCellView* view, const wchar_t* 
 int CVXQTListCtrl::InsertColumnCheck(int, ImageRadioBox skin)
 {
     const int offset = (m_nHeaderHeight - 16) / 2;
-    m_pCheckAllView = NewCellView(nullptr, offset);
+    m_pCheckAllView = new CVXListCellView(this, nullptr, offset);
     m_pCheckAllView->setGeometry(frameWidth(), frameWidth(), 40, m_nHeaderHeight);
     m_pCheckAllBox = new CVXQTRadioBox(this);
     m_pCheckAllBox->SetSkin(&skin);
@@ -551,13 +708,14 @@ void CVXQTListCtrl::SetItemCheckWidget(int row, int col, ImageRadioBox skin)
     box->SetSkin(&skin);
     box->Create(L"", kCellStyle, RECT{0, 0, 16, 16}, view, kListIdRowCheck);
     view->AddWidget(box, CVXListCellView::KindRadio);
+    view->Register(box, CVXListCellView::KindRadio);
     PlaceCellView(row, col, view);
-    m_rowChecks.Add(box, view, model()->index(row, col));
 }
 
 CVXQTRadioBox* CVXQTListCtrl::RowCheckBox(int row) const
 {
-    return static_cast<CVXQTRadioBox*>(m_rowChecks.FirstAt(row));
+    const std::vector<QWidget*> boxes = Registered(row, CVXListCellView::KindRadio);
+    return boxes.empty() ? nullptr : static_cast<CVXQTRadioBox*>(boxes.front());
 }
 
 int CVXQTListCtrl::SetCheck(int row, int check)
@@ -594,7 +752,7 @@ void CVXQTListCtrl::OnCheckClicked(BOOL checked)
     qDebug() << "CVXQTListCtrl::OnCheckClicked";
     bool all = checked != 0;
     if (all) {
-        for (QWidget* w : m_rowChecks.All()) {
+        for (QWidget* w : AllRegistered(CVXListCellView::KindRadio)) {
             if (!static_cast<CVXQTRadioBox*>(w)->GetCheck()) {
                 all = false;
                 break;
@@ -611,7 +769,7 @@ void CVXQTListCtrl::OnAllCheckClicked()
     if (!m_pCheckAllBox)
         return;
     const int state = m_pCheckAllBox->GetCheck();
-    for (QWidget* w : m_rowChecks.All())
+    for (QWidget* w : AllRegistered(CVXListCellView::KindRadio))
         static_cast<CVXQTRadioBox*>(w)->SetCheck(state);
     vxctl::SendToParent(this, vxctl::kMsgCommand, 0, nullptr, kListIdCheckAll);
 }
@@ -628,15 +786,17 @@ void CVXQTListCtrl::SetItemProgress(int row, int col, UINT id, ImageProgressCtrl
     bar->Create(vxctl::kVisible, RECT{0, 0, 100, 16}, view, id);
     bar->SetPos(0);
     view->AddWidget(bar, CVXListCellView::KindProgress);
+    view->Register(bar, CVXListCellView::KindProgress);
     PlaceCellView(row, col, view);
-    m_progress.Add(bar, view, model()->index(row, col));
 }
 
 CVXQTProgressCtrl* CVXQTListCtrl::RowProgress(int row, int id) const
 {
-    return static_cast<CVXQTProgressCtrl*>(m_progress.FirstAt(row, [id](QWidget* w) {
-        return id < 0 || static_cast<CVXQTProgressCtrl*>(w)->GetCtrlID() == id;
-    }));
+    for (QWidget* w : Registered(row, CVXListCellView::KindProgress)) {
+        if (id < 0 || static_cast<CVXQTProgressCtrl*>(w)->GetCtrlID() == id)
+            return static_cast<CVXQTProgressCtrl*>(w);
+    }
+    return nullptr;
 }
 
 void CVXQTListCtrl::SetProgress(int row, int pos)
@@ -660,7 +820,6 @@ void CVXQTListCtrl::SetItemWidget(int row, int col, const wchar_t* text1, const 
         const ImageButtonStyle* skin;
     } group[3] = {{text1, kListIdGroupFirst, &skin1}, {text2, kListIdGroupSecond, &skin2},
                   {text3, kListIdGroupThird, &skin3}};
-    std::vector<CVXQTButton*> made;
     for (const auto& g : group) {
         if (!g.text)
             continue;
@@ -668,11 +827,9 @@ void CVXQTListCtrl::SetItemWidget(int row, int col, const wchar_t* text1, const 
         button->setFixedSize(24, 24);
         button->SetToolTipText(g.text);
         view->AddWidget(button, CVXListCellView::KindButton);
-        made.push_back(button);
+        view->Register(button, CVXListCellView::KindButton);
     }
     PlaceCellView(row, col, view);
-    for (CVXQTButton* button : made)
-        m_buttons.Add(button, view, model()->index(row, col));
 }
 
 void CVXQTListCtrl::AddOperateBtn(int row, int col, const wchar_t* text, int id, ImageButtonStyle skin, int width,
@@ -681,26 +838,21 @@ void CVXQTListCtrl::AddOperateBtn(int row, int col, const wchar_t* text, int id,
     if (!InRange(row, col))
         return;
     CVXListCellView* view = NewCellView(nullptr, (m_nRowHeight - height) / 2);
-    CVXQTButton* button = nullptr;
     if (text) {
-        button = NewCellButton(view, text, id, skin, width, height);
+        CVXQTButton* button = NewCellButton(view, text, id, skin, width, height);
         button->SetToolTipText(text);
         button->SetTextColor(0xFFFFFF);
         view->AddWidget(button, CVXListCellView::KindButton);
+        view->Register(button, CVXListCellView::KindButton);
     }
-    CVXQTProgressCtrl* bar = nullptr;
     if (col == 7) {
-        bar = new CVXQTProgressCtrl(this);
+        auto* bar = new CVXQTProgressCtrl(this);
         bar->Create(vxctl::kVisible, RECT{0, 0, width, height}, view, kListIdOperateProgress);
         bar->SetPos(0);
         view->AddWidget(bar, CVXListCellView::KindProgress);
+        view->Register(bar, CVXListCellView::KindProgress);
     }
     PlaceCellView(row, col, view);
-    const QModelIndex cell = model()->index(row, col);
-    if (button)
-        m_buttons.Add(button, view, cell);
-    if (bar)
-        m_progress.Add(bar, view, cell);
 }
 
 void CVXQTListCtrl::AddOneOperateBtn(int row, int col, int id, const wchar_t* tooltip, ImageButtonStyle skin,
@@ -709,38 +861,38 @@ void CVXQTListCtrl::AddOneOperateBtn(int row, int col, int id, const wchar_t* to
     if (!InRange(row, col))
         return;
     CVXListCellView* view = NewCellView(this, 0);
-    CVXQTButton* button = nullptr;
     if (tooltip) {
-        button = NewCellButton(view, L"", id, skin, width, height);
+        CVXQTButton* button = NewCellButton(view, L"", id, skin, width, height);
         button->setFixedSize(width, height);
         button->move(x, (m_nRowHeight - height) / 2);
         button->SetToolTipText(tooltip);
+        view->Register(button, CVXListCellView::KindButton);
     }
     PlaceCellView(row, col, view);
-    if (button)
-        m_buttons.Add(button, view, model()->index(row, col));
     if (QTableWidgetItem* it = item(row, col))
         it->setData(Qt::UserRole, 1);
 }
 
 CVXQTButton* CVXQTListCtrl::RowButton(int row, int id) const
 {
-    return static_cast<CVXQTButton*>(m_buttons.FirstAt(row, [id](QWidget* w) {
-        return id < 0 || static_cast<CVXQTButton*>(w)->GetCtrlID() == id;
-    }));
+    for (QWidget* w : Registered(row, CVXListCellView::KindButton)) {
+        if (id < 0 || static_cast<CVXQTButton*>(w)->GetCtrlID() == id)
+            return static_cast<CVXQTButton*>(w);
+    }
+    return nullptr;
 }
 
 void CVXQTListCtrl::DeleteOneOperateBtn(int row, int, UINT id)
 {
     if (CVXQTButton* button = RowButton(row, static_cast<int>(id))) {
         button->hide();
-        m_buttons.Remove(button);
+        static_cast<CVXListCellView*>(button->parentWidget())->Unregister(button);
     }
 }
 
 void CVXQTListCtrl::SetBtnEnable(int row, bool enable)
 {
-    for (QWidget* w : m_buttons.At(row))
+    for (QWidget* w : Registered(row, CVXListCellView::KindButton))
         w->setEnabled(enable);
 }
 
@@ -757,9 +909,9 @@ void CVXQTListCtrl::SetItemShow(int row, int, UINT id, bool show)
 void CVXQTListCtrl::OnClicked()
 {
     QPointer<CVXQTButton> button = qobject_cast<CVXQTButton*>(sender());
-    if (!button || !m_buttons.Contains(button))
+    if (!button)
         return;
-    const int row = m_buttons.RowOf(button);
+    const int row = RowOfControl(button, CVXListCellView::KindButton);
     if (row < 0)
         return;
     const int id = button->GetCtrlID();
@@ -818,7 +970,6 @@ void CVXQTListCtrl::RemoveRows(const std::set<int>& rows)
         }
         model()->removeRows(first, last - first + 1);
     }
-    PurgeRegistries();
 }
 
 void CVXQTListCtrl::DeleteSelectedItems(std::set<int>& rows)
@@ -840,16 +991,7 @@ void CVXQTListCtrl::DeleteCheckedRows(std::set<int>& rows)
 
 void CVXQTListCtrl::OnRowsMoved()
 {
-    m_buttons.RowsChanged();
-    m_rowChecks.RowsChanged();
-    m_progress.RowsChanged();
-}
-
-void CVXQTListCtrl::PurgeRegistries()
-{
-    m_buttons.Purge();
-    m_rowChecks.Purge();
-    m_progress.Purge();
+    SchedulePlacement();
 }
 
 // ---- scrolling ----
@@ -864,10 +1006,11 @@ void CVXQTListCtrl::OnHeaderPosChanged(int pos)
         return;
     if (rowCount() == 0) {
         m_pCheckAllView->setVisible(pos == 0);
-    } else if (QWidget* w = cellWidget(pos != 0 ? 1 : 0, 0)) {
-        m_pCheckAllView->move(w->x(), m_pCheckAllView->y());
+    } else if (CellView(pos != 0 ? 1 : 0, 0)) {
+        const int x = visualRect(model()->index(pos != 0 ? 1 : 0, 0)).x();
+        m_pCheckAllView->move(x, m_pCheckAllView->y());
     }
-    if (m_progress.Size() == 0)
+    if (AllRegistered(CVXListCellView::KindProgress).empty())
         return;
     auto sumWidths = [this](int from, int to) {
         int s = 0;
@@ -885,9 +1028,9 @@ void CVXQTListCtrl::OnHeaderPosChanged(int pos)
         x7 = width() - sumWidths(7, columnCount() - 1);
     }
     for (int r = 0; r < rowCount(); ++r) {
-        if (QWidget* w = cellWidget(r, 6))
+        if (QWidget* w = CellView(r, 6))
             w->move(x6, w->y());
-        if (QWidget* w = cellWidget(r, 7))
+        if (QWidget* w = CellView(r, 7))
             w->move(x7, w->y());
     }
 }

@@ -2,11 +2,11 @@
 // selection, sorting by header click, and controls in cells (row check boxes with a check-all
 // box in the header, progress bars, operate buttons, pictures). Reports to IVXListCtrlEvent
 // and sends 78 / 273 to its Qt parent. Cell controls always act on the row they stand in now,
-// across sorts and row removals. GUI thread only.
+// across sorts and row removals. Only the cells of the rows in view are placed on the viewport;
+// the others wait, hidden, on a parking widget, so thousands of rows stay fast. GUI thread only.
 #pragma once
 
 #include "ui/controls/ControlsApi.h"
-#include "ui/controls/ListCellRegistry.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -14,9 +14,11 @@
 
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 class CVXListCellView;
+struct CListRowCells;
 class CVXQTButton;
 class CVXQTProgressCtrl;
 class CVXQTRadioBox;
@@ -112,6 +114,8 @@ public:
     CVXQTRadioBox* CheckAllBox() const { return m_pCheckAllBox; }
     CVXQTProgressCtrl* RowProgress(int row, int id) const;
     CVXQTButton* RowButton(int row, int id) const;
+    // The cell view standing in (row, col) now, or null.
+    CVXListCellView* CellView(int row, int col) const;
     int HeaderHeight() const { return m_nHeaderHeight; }
     int RowHeight() const { return m_nRowHeight; }
     QColor EvenRowColour() const { return m_evenColour; }
@@ -133,6 +137,8 @@ public slots:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     struct SkinPart {
@@ -145,7 +151,17 @@ private:
     void PaintRow(int row);
     CVXListCellView* NewCellView(IVXViewEvent* sink, int topOffset);
     void PlaceCellView(int row, int col, CVXListCellView* view);
-    void DropCellControls(int row, int col);
+    void RemoveCellView(CVXListCellView* view);
+    void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+    void SchedulePlacement();
+    void PlaceVisibleCells();
+    void Park(CVXListCellView* view);
+    std::vector<CVXListCellView*> ViewsAt(int row) const;
+    CListRowCells* RowCells(int row, bool create);
+    int RowOfView(const CVXListCellView* view) const;
+    std::vector<QWidget*> Registered(int row, int kind) const;
+    std::vector<QWidget*> AllRegistered(int kind) const;
+    int RowOfControl(const QWidget* control, int kind) const;
     CVXQTButton* NewCellButton(CVXListCellView* view, const wchar_t* text, int id, const ImageButtonStyle& skin,
                                int width, int height);
     void RunClick(int row, int col, int data);
@@ -154,7 +170,6 @@ private:
     bool InRange(int row, int col) const;
     void RemoveRows(const std::set<int>& rows);
     void OnRowsMoved();
-    void PurgeRegistries();
 
     SkinPart m_skinParts[20];
     QPixmap m_skinImage;
@@ -169,9 +184,12 @@ private:
     bool m_bLastSortDescending = false;
     bool m_bForceAscending = false;
     std::vector<int> m_editorColumns;
-    CListCellRegistry m_buttons;
-    CListCellRegistry m_rowChecks;
-    CListCellRegistry m_progress;
+    // The cell views of each row ride on the row's column-0 item; each view keeps the registry
+    // of its own controls.
+    std::unordered_set<CListRowCells*> m_rowCells;
+    QWidget* m_pParking = nullptr;
+    std::unordered_set<CVXListCellView*> m_shownViews;
+    bool m_bPlacementPending = false;
     std::map<int, int> m_columnAlign;
     QString m_strSavedEditText;
     CVXListCellView* m_pCheckAllView = nullptr;

@@ -28,13 +28,6 @@ Impl* Build(Args... args)
 {
     return new (std::nothrow) Impl(args...);
 }
-
-// The interface is a base of the Qt object: deleting through it runs the whole destructor.
-template <typename Interface>
-void DeleteControl(Interface* control)
-{
-    delete control;
-}
 } // namespace
 
 CVXMenu* CreateVXMenu(IVXMenuEvent* sink) { return Build<CVXQTMenu>(sink); }
@@ -57,12 +50,6 @@ CVXDateTimeCtrl* CreateVXDateTimeCtrl(IVXDateTimeCtrlEvent* sink, int format)
     return Build<CVXQTDateTimeCtrl>(sink, format);
 }
 CVXIPAddressCtrl* CreateVXIPAddressCtrl(IVXIPAddressCtrlEvent* sink) { return Build<CVXQTIPAddressCtrl>(sink); }
-
-void DestroyVXControl(CVXButton* control) { DeleteControl(control); }
-void DestroyVXControl(CVXCheckBox* control) { DeleteControl(control); }
-void DestroyVXControl(CVXRadioBox* control) { DeleteControl(control); }
-void DestroyVXControl(CVXEditCtrl* control) { DeleteControl(control); }
-void DestroyVXNoOp(CVXStatic*) {}
 
 int ShowVXFileDialog(wchar_t* folderRecord, wchar_t* fileBuf, int fileBufLen, int fileMode, int reserved,
                      const wchar_t* mode, int reserved2, UINT flags, const wchar_t* filter, void* parent)

@@ -8,6 +8,7 @@
 #include "ui/controls/CVXQTProgressCtrl.h"
 #include "ui/controls/CVXQTRadioBox.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTest>
@@ -15,6 +16,19 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+// The cell view Qt shows over (row, col) now, found by position on the viewport, not through
+// the list's own bookkeeping.
+inline QWidget* ShownCell(CVXQTListCtrl* list, int row, int col)
+{
+    QCoreApplication::processEvents();
+    const QRect r = list->visualRect(list->model()->index(row, col));
+    for (QWidget* w = list->viewport()->childAt(r.topLeft() + QPoint(1, 1)); w; w = w->parentWidget()) {
+        if (w->parentWidget() == list->viewport())
+            return w;
+    }
+    return nullptr;
+}
 
 struct ListSink : IVXListCtrlEvent {
     std::vector<std::pair<int, int>> buttons; // id, row
@@ -75,7 +89,7 @@ struct ListFixture {
     template <typename T>
     T* Shown(int row, int col) const
     {
-        QWidget* cell = list->cellWidget(row, col);
+        QWidget* cell = ShownCell(list, row, col);
         return cell ? cell->findChild<T*>() : nullptr;
     }
     CVXQTRadioBox* ShownBox(int row) const { return Shown<CVXQTRadioBox>(row, 0); }

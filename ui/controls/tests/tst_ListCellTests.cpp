@@ -196,7 +196,7 @@ void ListCellTests::deletingFromACheckHandlerIsSafe()
     }
     parent.list = list;
     QVERIFY(ShowActive(&parent));
-    auto* box = list->cellWidget(2, 0)->findChild<CVXQTRadioBox*>();
+    auto* box = ShownCell(list, 2, 0)->findChild<CVXQTRadioBox*>();
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, 8));
     QCOMPARE(parent.deleted, std::set<int>{2});
     QCOMPARE(list->GetItemCount(), 3);
@@ -204,7 +204,7 @@ void ListCellTests::deletingFromACheckHandlerIsSafe()
     for (int r = 0; r < 3; ++r)
         QCOMPARE(list->IsCheck(r), 0);
     list->SetCheck(2, 1);
-    QCOMPARE(list->cellWidget(2, 0)->findChild<CVXQTRadioBox*>()->GetCheck(), 1);
+    QCOMPARE(ShownCell(list, 2, 0)->findChild<CVXQTRadioBox*>()->GetCheck(), 1);
 }
 
 void ListCellTests::deleteSelectedRow()
@@ -230,7 +230,7 @@ void ListCellTests::buttonGroupPlacementAndClick()
     f.list->SetItemWidget(4, 5, nullptr, L"Web", L"Details", TestSkin::Button(), TestSkin::Button(),
                           TestSkin::Button());
     QVERIFY(ShowActive(&f.parent));
-    const QList<CVXQTButton*> buttons = f.list->cellWidget(4, 5)->findChildren<CVXQTButton*>();
+    const QList<CVXQTButton*> buttons = ShownCell(f.list, 4, 5)->findChildren<CVXQTButton*>();
     QCOMPARE(buttons.size(), 2);
     QCOMPARE(buttons[0]->GetCtrlID(), kListIdGroupSecond);
     QCOMPARE(buttons[0]->x(), 10);
@@ -254,7 +254,7 @@ void ListCellTests::operateButtonSwitchesToProgress()
     f.AddCellRows({L"a", L"b"});
     QVERIFY(ShowActive(&f.parent));
     CVXQTButton* button = f.ShownButton(1);
-    auto* bar = f.list->cellWidget(1, 7)->findChild<CVXQTProgressCtrl*>();
+    auto* bar = ShownCell(f.list, 1, 7)->findChild<CVXQTProgressCtrl*>();
     QVERIFY(bar);
     QCOMPARE(bar->GetCtrlID(), kListIdOperateProgress);
     f.list->SetItemShow(1, 7, 1205, false);
@@ -286,8 +286,8 @@ void ListCellTests::cellControlsSitCentred()
     f.list->SetItemWidget(0, 5, L"a", nullptr, nullptr, TestSkin::Button(), TestSkin::Button(), TestSkin::Button());
     f.list->SetItemPicture(0, 4, L"picture.png");
     QCOMPARE(f.ShownBox(0)->y(), 7);
-    QCOMPARE(f.list->cellWidget(0, 5)->findChild<CVXQTButton*>()->y(), 3);
-    QCOMPARE(f.list->cellWidget(0, 4)->findChild<QLabel*>()->geometry(), QRect(100, 7, 16, 16));
+    QCOMPARE(ShownCell(f.list, 0, 5)->findChild<CVXQTButton*>()->y(), 3);
+    QCOMPARE(ShownCell(f.list, 0, 4)->findChild<QLabel*>()->geometry(), QRect(100, 7, 16, 16));
     QCOMPARE(f.list->CheckAllBox()->y(), 12);
     QCOMPARE(f.list->item(0, 4)->data(Qt::UserRole).toInt(), 1);
 }
