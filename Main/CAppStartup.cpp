@@ -1,6 +1,7 @@
 #include "Main/CAppStartup.h"
 
 #include "Main/CMainFrameEventImp.h"
+#include "Main/MessageBoxImp.h"
 #include "persist/ConfigXMLPersistImp.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
@@ -38,6 +39,7 @@ void CAppStartup::Start(QApplication& app)
     m_pQtTranslator = InstallQtTranslator(app, appDir, g_nLanguage);
     RegisterMessageLoops();
     InitYuvToRgbTables();
+    InstallMessageBox();
 }
 
 QTranslator* CAppStartup::InstallQtTranslator(QCoreApplication& app, const std::wstring& appDir, int nLanguage)

@@ -1,9 +1,12 @@
 // The classes the main frame creates and owns, in one place.
 #pragma once
 
+#include "Main/CAboutDlgEventImp.h"
+#include "Main/CDetialsResDlgEventImp.h"
 #include "Main/CDeviceListUILogic.h"
+#include "Main/CMessageNotifier.h"
+#include "Main/CUserConfigSettingEventImp.h"
 #include "Main/PlaceholderDialogs.h"
-#include "Main/PlaceholderShellDialogs.h"
 #include "Main/PlaceholderSearchDevEventImp.h"
 #include "Main/PlaceholderSysConfigEventImp.h"
 #include "Main/PlaceholderUpgradeEventImp.h"

@@ -7,6 +7,7 @@
 #include "Main/CMainFrameChildren.h"
 #include "Main/CToolBarEventImp.h"
 #include "Main/CToolBarLeftEventImp.h"
+#include "Main/CUpgradeLinkRules.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXTask.h"
 #include "persist/LanguagePack.h"
@@ -451,6 +452,22 @@ void CMainFrameEventImp::DeviceReconnectCallback(LONG lLoginID, const char* /*pc
         self->OnDeviceReconnect(lLoginID);
 }
 
+std::vector<UpgradeTaskState> CMainFrameEventImp::CopyUpgradeTasks(const std::shared_ptr<CUpgradeUILogic>& logic)
+{
+    std::vector<UpgradeTaskState> tasks;
+    logic->VisitTasks([&tasks](int /*index*/, const CUpgradeTaskInfo& task) {
+        UpgradeTaskState state;
+        state.lLoginID = task.lLoginID;
+        state.bSucceeded = task.bSucceeded;
+        state.nState = task.nState;
+        state.bDevicePhase = task.bDevicePhase;
+        state.nRow = task.nRow;
+        tasks.push_back(state);
+        return true;
+    });
+    return tasks;
+}
+
 void CMainFrameEventImp::OnDeviceDisconnect(LONG lLoginID, const char* pchDVRIP)
 {
     if (m_nCurView != MAINVIEW_UPGRADE)
@@ -460,22 +477,22 @@ void CMainFrameEventImp::OnDeviceDisconnect(LONG lLoginID, const char* pchDVRIP)
     if (!logic)
         return;
     const std::wstring address = QString::fromUtf8(pchDVRIP ? pchDVRIP : "").toStdWString();
-    logic->VisitTasks([&](int index, const CUpgradeTaskInfo& task) {
-        if (task.lLoginID != lLoginID)
-            return true;
-        // A device that reboots after a successful upgrade is expected to drop.
-        if (task.bSucceeded)
-            return false;
-        if (task.bDevicePhase) {
+    for (const UpgradeLinkAction& action : CUpgradeLinkRules::OnDisconnect(CopyUpgradeTasks(logic), lLoginID)) {
+        switch (action.kind) {
+        case UpgradeLinkAction::MSG_OFFLINE_CHECK_VERSION:
             PostMsgBox(1, L"Device is offline,please check device version.", L"Attention");
-            if (task.nState != 2)
-                PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::DisConnect", "Disconnet",
-                               &CUpgradeEventImp::DisConnect, index);
-        } else {
+            break;
+        case UpgradeLinkAction::MSG_OFFLINE_ADDRESS:
             PostMsgBox(1, std::wstring(Translate(L"Device is offline:")) + address, L"Attention");
+            break;
+        case UpgradeLinkAction::DISCONNECT:
+            PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::DisConnect", "Disconnet",
+                           &CUpgradeEventImp::DisConnect, action.nValue);
+            break;
+        default:
+            break;
         }
-        return true;
-    });
+    }
 }
 
 void CMainFrameEventImp::OnDeviceReconnect(LONG lLoginID)
@@ -486,16 +503,23 @@ void CMainFrameEventImp::OnDeviceReconnect(LONG lLoginID)
     std::shared_ptr<CUpgradeUILogic> logic = upgrade ? upgrade->GetUpgradeUILogic() : nullptr;
     if (!logic)
         return;
-    logic->VisitTasks([&](int /*index*/, const CUpgradeTaskInfo& task) {
-        if (task.lLoginID != lLoginID || task.bDevicePhase)
-            return true;
-        PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::SetBtnState", "Reconnet",
-                       &CUpgradeEventImp::SetBtnState, task.nRow);
-        PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::SetStartState", "Reconnet",
-                       &CUpgradeEventImp::SetStartState, 1);
-        // The upgrade logic belongs to loop 1; the restart is posted there.
-        PostToMainLoop(logic, __LINE__, "&CUpgradeUILogic::StartUpgrade", "Reconnet",
-                       &CUpgradeUILogic::StartUpgrade, static_cast<LONG>(lLoginID), 1);
-        return true;
-    });
+    for (const UpgradeLinkAction& action : CUpgradeLinkRules::OnReconnect(CopyUpgradeTasks(logic), lLoginID)) {
+        switch (action.kind) {
+        case UpgradeLinkAction::SET_BTN_STATE:
+            PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::SetBtnState", "Reconnet",
+                           &CUpgradeEventImp::SetBtnState, action.nValue);
+            break;
+        case UpgradeLinkAction::SET_START_STATE:
+            PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::SetStartState", "Reconnet",
+                           &CUpgradeEventImp::SetStartState, action.nValue);
+            break;
+        case UpgradeLinkAction::START_UPGRADE:
+            // The upgrade logic belongs to loop 1; the restart is posted there.
+            PostToMainLoop(logic, __LINE__, "&CUpgradeUILogic::StartUpgrade", "Reconnet",
+                           &CUpgradeUILogic::StartUpgrade, static_cast<LONG>(action.nValue), 1);
+            break;
+        default:
+            break;
+        }
+    }
 }

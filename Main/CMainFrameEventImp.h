@@ -14,6 +14,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CToolBarEventImp;
 class CToolBarLeftEventImp;
@@ -26,6 +27,8 @@ class CUpgradeEventImp;
 class CDeviceListUILogic;
 class CUserSearchSettingEventImp;
 class CDetialsResDlgEventImp;
+class CUpgradeUILogic;
+struct UpgradeTaskState;
 
 // Payload of UI message 1117: allocated by the poster, freed by the main frame's handler.
 struct MSGBOX_INFO {
@@ -122,6 +125,8 @@ private:
     void OnMsgBox(void* pData, LPARAM nID);
     // Parent of the message boxes; null once the window has gone.
     void* MainWindowUI() const;
+    // The upgrade task list, copied under its lock.
+    static std::vector<UpgradeTaskState> CopyUpgradeTasks(const std::shared_ptr<CUpgradeUILogic>& logic);
     void OnDeviceDisconnect(LONG lLoginID, const char* pchDVRIP);
     void OnDeviceReconnect(LONG lLoginID);
     void OnAllJobsStopped();

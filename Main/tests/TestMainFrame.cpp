@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -267,6 +268,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->isMinimized(), 2000);
         m_frame->GetMainWindow()->MacShowMinimize(false);
         QTRY_VERIFY_WITH_TIMEOUT(!window->isMinimized(), 2000);
+    }
+
+    void menuRunsTheAboutAndSettingDialogsModally_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::newRow("About") << int(CMainFrameEventImp::ID_MENU_ABOUT);
+        QTest::newRow("Setting") << int(CMainFrameEventImp::ID_MENU_SETTING);
+    }
+    void menuRunsTheAboutAndSettingDialogsModally()
+    {
+        QFETCH(int, action);
+        QWidget* shown = nullptr;
+        // Closes the dialog from inside its modal run.
+        QTimer::singleShot(0, [&shown] {
+            shown = QApplication::activeModalWidget();
+            if (shown)
+                shown->close();
+        });
+        m_frame->Menu_OnAction(action);
+        QVERIFY(shown);
+        QVERIFY(shown != dynamic_cast<QWidget*>(m_frame->GetMainWindow()));
+        QVERIFY(!shown->isVisible());
     }
 
     void helpAndF1OpenTheManual()

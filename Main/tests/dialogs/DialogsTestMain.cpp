@@ -1,4 +1,7 @@
 // GoogleTest driver with a Qt application, so the dialog tests can drive real widgets.
+#include "Main/MessageBoxImp.h"
+#include "Main/tests/dialogs/DialogTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +11,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallMessageBox();
+    dlgtest::UseBuiltSkin();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,186 @@
+#include "Main/CAboutDlgEventImp.h"
+
+#include "Main/CMainFrameEventImp.h"
+#include "Main/FillMsgDlgStyle.h"
+#include "persist/LanguagePack.h"
+#include "runtime/CVXStreamConvert.h"
+#include "runtime/CVXSystem.h"
+#include "ui/VXFactory.h"
+#include "ui/VXPictureCtrl.h"
+#include "ui/VXSkinStyles.h"
+#include "ui/VXStatic.h"
+
+#include <cwchar>
+#include <cwctype>
+
+using VX_SOFT_BASE::CVXStreamConvert;
+using VX_SOFT_BASE::CVXSystem;
+
+namespace {
+
+constexpr ULONG kVisibleChild = 0x50000000;
+constexpr ULONG kVisibleTabStop = 0x10010000;
+constexpr ULONG kVisible = 0x10000000;
+constexpr ULONG kHiddenTabStop = 0x10000;
+constexpr UINT kKeyReturn = 13;
+constexpr UINT kKeyEscape = 27;
+constexpr ULONG kWhite = 0xFFFFFF;
+constexpr ULONG kBlue = 0xFF0000;  // Windows colour value: blue in the high byte
+constexpr ULONG kBlack = 0;
+
+} // namespace
+
+std::wstring WebAddressToOpen(const wchar_t* caption)
+{
+    if (!caption)
+        return std::wstring();
+    std::wstring url = caption;
+    size_t host = 0;
+    if (url.compare(0, 7, L"http://") == 0)
+        host = 7;
+    else if (url.compare(0, 8, L"https://") == 0)
+        host = 8;
+    else if (url.compare(0, 4, L"www.") == 0)
+        url = L"http://" + url, host = 7;
+    else
+        return std::wstring();
+    if (url.size() == host)
+        return std::wstring();
+    for (size_t i = host; i < url.size(); ++i) {
+        const wchar_t c = url[i];
+        const bool allowed = std::iswalnum(static_cast<wint_t>(c)) || std::wcschr(L".-_~/:?=&%#+", c);
+        if (!allowed || c == 0)
+            return std::wstring();
+    }
+    return url;
+}
+
+VX_BEGIN_MSGMAP(CAboutDlgEventImp)
+    VX_ON_COMMAND(CAboutDlgEventImp::IDC_WEBSITE, OnWebSite)
+VX_END_MSGMAP()
+
+CAboutDlgEventImp::CAboutDlgEventImp(std::weak_ptr<CMainFrameEventImp> mainFrame)
+    : m_wpMainFrame(std::move(mainFrame))
+{
+}
+
+CAboutDlgEventImp::~CAboutDlgEventImp()
+{
+    m_dialog.Reset();
+}
+
+std::shared_ptr<CAboutDlgEventImp> CAboutDlgEventImp::CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame)
+{
+    auto sp = std::make_shared<CAboutDlgEventImp>(std::move(mainFrame));
+    sp->Create();
+    return sp;
+}
+
+int CAboutDlgEventImp::Create()
+{
+    DialogStyle style;
+    FillMsgDlgStyle(&style, MSGDLG_TITLE_27);
+    std::shared_ptr<CMainFrameEventImp> frame = m_wpMainFrame.lock();
+    m_dialog.Reset(CreateVXDialog(this, frame ? frame->GetUIWnd() : nullptr, 0));
+    CVXDialog* dialog = m_dialog.Get();
+    if (!dialog)
+        return 0;
+    dialog->SetSkin(&style);
+    dialog->Create(L"AboutDlg", nullptr);
+    dialog->SetWindowTextW(Translate(L"About"));
+    dialog->MoveWindow(0, 0, 358, 250);
+    dialog->CenterWindow(nullptr);
+    dialog->SetDrawBackGround(1);
+    dialog->ShowWindow(0);
+    return 0;
+}
+
+void CAboutDlgEventImp::Dlg_OnInit(int bCreateControls)
+{
+    if (!bCreateControls)
+        return;
+    void* wnd = GetUIWnd();
+
+    m_pPicture = CreateVXPictureCtrl(nullptr);
+    if (m_pPicture) {
+        m_pPicture->SetImage(L"AboutPic.png");
+        m_pPicture->Create(L"", kVisibleChild, RECT{1, 27, 357, 85}, wnd, 0);
+    }
+    m_pVersion = CreateVXStatic(nullptr);
+    if (m_pVersion) {
+        m_pVersion->SetTextAlignFlag(0);
+        m_pVersion->Create(Translate(L"ProductVer"), kVisibleTabStop, RECT{20, 105, 350, 125}, wnd, 0);
+    }
+    m_pCopyright = CreateVXStatic(nullptr);
+    if (m_pCopyright)
+        m_pCopyright->Create(Translate(L"CopyrightString"), kVisibleTabStop, RECT{20, 135, 350, 155}, wnd, 0);
+
+    m_pClose = CreateVXButton(this);
+    if (m_pClose) {
+        ImageButtonStyle skin;
+        skin.strNormal = L"close-normal.png";
+        skin.strHover = L"close-hover.png";
+        skin.strPressed = L"close-pressed.png";
+        skin.strDisabled = L"close-disabled.png";
+        m_pClose->SetSkin(&skin);
+        m_pClose->Create(L"", kVisible, RECT{333, 2, 357, 26}, wnd, IDC_CLOSE);
+        m_pClose->SetToolTipText(Translate(L"Close"));
+    }
+    // Created hidden, as the product has it: the address line is configuration that
+    // a pack may leave out.
+    m_pWebSite = CreateVXButton(this);
+    if (m_pWebSite) {
+        ImageButtonStyle skin;
+        skin.strNormal = skin.strHover = skin.strPressed = L"bg_monitor.png";
+        m_pWebSite->SetSkin(&skin);
+        m_pWebSite->SetTextAlign(36);
+        m_pWebSite->Create(Translate(L"WebSite"), kHiddenTabStop, RECT{20, 165, 350, 185}, wnd, IDC_WEBSITE);
+        m_pWebSite->SetTextColor(kBlack);
+    }
+}
+
+void CAboutDlgEventImp::OnDlgKeyDown(UINT /*nModifier*/, UINT nKey)
+{
+    if ((nKey == kKeyEscape || nKey == kKeyReturn) && m_dialog)
+        m_dialog->MFCCancel();
+}
+
+void CAboutDlgEventImp::SetWebSiteColour(int nID, ULONG colour)
+{
+    if (nID == IDC_WEBSITE && m_pWebSite)
+        m_pWebSite->SetTextColor(colour);
+}
+
+void CAboutDlgEventImp::BTN_OnLButtonDown(int nID, UINT, POINT)
+{
+    SetWebSiteColour(nID, kWhite);
+}
+
+void CAboutDlgEventImp::BTN_OnLButtonUp(int nID, UINT, POINT)
+{
+    SetWebSiteColour(nID, kBlack);
+}
+
+void CAboutDlgEventImp::BTN_OnMouseMove(int nID, UINT, POINT)
+{
+    SetWebSiteColour(nID, kBlue);
+}
+
+void CAboutDlgEventImp::BTN_OnMouseLeave(int nID, UINT, LONG)
+{
+    SetWebSiteColour(nID, kBlack);
+}
+
+void CAboutDlgEventImp::OnWebSite()
+{
+    if (!m_pWebSite)
+        return;
+    wchar_t caption[128] = {};
+    m_pWebSite->GetWindowTextW(caption, 127);
+    const std::wstring url = WebAddressToOpen(caption);
+    if (url.empty())
+        return;
+    CVXStreamConvert convert(url.c_str(), CP_UTF8);
+    if (const char* utf8 = convert.GetMultiByte())
+        CVXSystem::ShellOpen(utf8);
+}

@@ -1,0 +1,150 @@
+#include "Main/CDetialsDlgEventImp.h"
+
+#include "Main/CMainFrameChildren.h"
+#include "Main/DetailsTexts.h"
+#include "Main/FillMsgDlgStyle.h"
+#include "persist/LanguagePack.h"
+#include "runtime/CVXStreamConvert.h"
+#include "ui/VXEditCtrl.h"
+#include "ui/VXFactory.h"
+#include "ui/VXSkinStyles.h"
+#include "ui/VXStatic.h"
+#include "runtime/DeviceType.h"
+#include "variant/Family.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+using VX_SOFT_BASE::CVXStreamConvert;
+
+namespace {
+
+constexpr ULONG kVisibleTabStop = 0x10010000;
+constexpr ULONG kVisible = 0x10000000;
+constexpr UINT kKeyReturn = 13;
+constexpr UINT kKeyEscape = 27;
+// Left and vertically centred, so a label sits on the line of its value.
+constexpr UINT kLabelAlign = 0x24;
+
+// Row labels; the model field carries the id 22, the others 0.
+const wchar_t* const kLabels[CDetialsDlgEventImp::ROW_COUNT] = {
+    L"Type", L"Model", L"Port", L"MAC", L"Subnet", L"Gateway", L"Serial No.", L"Version", L"Build Date",
+};
+
+template <size_t N>
+std::string Field(const char (&field)[N])
+{
+    return FixedFieldText(field, N);
+}
+
+void SetUtf8(CVXEditCtrl* edit, const std::string& text)
+{
+    if (!edit)
+        return;
+    CVXStreamConvert convert(text.c_str(), CP_UTF8);
+    const wchar_t* wide = convert.GetWideChar();
+    edit->SetWindowTextW(wide ? wide : L"");
+}
+
+// The QOM program shows a version that already starts with a V as it stands.
+bool VersionKeepsLeadingV()
+{
+    return std::strcmp(FamilyWord(), "QOM") == 0;
+}
+
+} // namespace
+
+CDetialsDlgEventImp::CDetialsDlgEventImp(std::weak_ptr<CSearchDevEventImp> searchView)
+    : m_wpSearchView(std::move(searchView))
+{
+}
+
+CDetialsDlgEventImp::~CDetialsDlgEventImp()
+{
+    m_dialog.Reset();
+}
+
+std::shared_ptr<CDetialsDlgEventImp> CDetialsDlgEventImp::CreateInstance(std::weak_ptr<CSearchDevEventImp> searchView)
+{
+    auto sp = std::make_shared<CDetialsDlgEventImp>(std::move(searchView));
+    sp->Create();
+    return sp;
+}
+
+int CDetialsDlgEventImp::Create()
+{
+    DialogStyle style;
+    FillMsgDlgStyle(&style, MSGDLG_TITLE_30);
+    std::shared_ptr<CSearchDevEventImp> view = m_wpSearchView.lock();
+    m_dialog.Reset(CreateVXDialog(this, view ? view->GetUIWnd() : nullptr, 0));
+    CVXDialog* dialog = m_dialog.Get();
+    if (!dialog)
+        return 0;
+    dialog->SetSkin(&style);
+    dialog->Create(L"Details", nullptr);
+    dialog->SetWindowTextW(Translate(L"Details"));
+    dialog->MoveWindow(0, 0, 600, 450);
+    dialog->CenterWindow(nullptr);
+    dialog->SetDrawBackGround(1);
+    dialog->ShowWindow(0);
+    return 0;
+}
+
+void CDetialsDlgEventImp::Dlg_OnInit(int bCreateControls)
+{
+    if (!bCreateControls)
+        return;
+    void* wnd = GetUIWnd();
+    for (int k = 0; k < ROW_COUNT; ++k) {
+        const int top = 80 + 40 * k;
+        m_pLabel[k] = CreateVXStatic(nullptr);
+        if (m_pLabel[k]) {
+            m_pLabel[k]->Create(Translate(kLabels[k]), kVisibleTabStop, RECT{100, top, 200, top + 20}, wnd, 0);
+            m_pLabel[k]->SetTextAlignFlag(kLabelAlign);
+        }
+        m_pValue[k] = CreateVXEditCtrl(nullptr);
+        if (m_pValue[k]) {
+            m_pValue[k]->Create(kVisibleTabStop, RECT{250, top, 550, top + 20}, wnd, k == ROW_MODEL ? 22 : 0, false);
+            m_pValue[k]->SetReadOnly(1);
+            m_pValue[k]->SetObjectName(L"Detail");
+        }
+    }
+    m_pClose = CreateVXButton(this);
+    if (m_pClose) {
+        m_pClose->Create(L"", kVisible, RECT{575, 2, 599, 26}, wnd, IDC_CLOSE);
+        ImageButtonStyle skin;
+        skin.strNormal = L"close-normal.png";
+        skin.strHover = L"close-hover.png";
+        skin.strPressed = L"close-pressed.png";
+        skin.strDisabled = L"close-disabled.png";
+        m_pClose->SetSkin(&skin);
+        m_pClose->SetToolTipText(Translate(L"Close"));
+    }
+}
+
+void CDetialsDlgEventImp::SetDetails(DEVICE_NET_INFO_EX record, uint32_t buildDate)
+{
+    const std::string model = Field(record.szDetailType);
+    char port[16];
+    std::snprintf(port, sizeof port, "%d", static_cast<int>(record.nPort));
+    const std::string values[ROW_COUNT] = {
+        GetDisplayDeviceType(Field(record.szDeviceType), model),
+        model,
+        port,
+        Field(record.szMac),
+        Field(record.szSubmask),
+        Field(record.szGateway),
+        Field(record.szSerialNo),
+        DetailsVersionText(Field(record.szSoftwareVersion), VersionKeepsLeadingV()),
+        DetailsBuildDateText(buildDate),
+    };
+    for (int k = 0; k < ROW_COUNT; ++k)
+        SetUtf8(m_pValue[k], values[k]);
+}
+
+void CDetialsDlgEventImp::OnDlgKeyDown(UINT /*nModifier*/, UINT nKey)
+{
+    if ((nKey == kKeyEscape || nKey == kKeyReturn) && m_dialog)
+        m_dialog->MFCCancel();
+}

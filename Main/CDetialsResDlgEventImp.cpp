@@ -1,0 +1,122 @@
+#include "Main/CDetialsResDlgEventImp.h"
+
+#include "Main/CMainFrameEventImp.h"
+#include "Main/ConfigResultTexts.h"
+#include "Main/FillMsgDlgStyle.h"
+#include "persist/LanguagePack.h"
+#include "runtime/CVXStreamConvert.h"
+#include "ui/VXFactory.h"
+#include "ui/VXSkinStyles.h"
+#include "ui/VXStatic.h"
+
+using VX_SOFT_BASE::CVXStreamConvert;
+
+namespace {
+
+constexpr ULONG kVisibleTabStop = 0x10010000;
+constexpr ULONG kVisible = 0x10000000;
+constexpr UINT kKeyReturn = 13;
+constexpr UINT kKeyEscape = 27;
+// Left and vertically centred, so a label sits on the line of its value.
+constexpr UINT kLabelAlign = 0x24;
+
+const wchar_t* const kLabels[CDetialsResDlgEventImp::ROW_COUNT] = {L"IP", L"Config Type", L"Config Result"};
+
+} // namespace
+
+CDetialsResDlgEventImp::CDetialsResDlgEventImp(std::weak_ptr<CMainFrameEventImp> mainFrame)
+    : m_wpMainFrame(std::move(mainFrame))
+{
+}
+
+CDetialsResDlgEventImp::~CDetialsResDlgEventImp()
+{
+    m_dialog.Reset();
+}
+
+std::shared_ptr<CDetialsResDlgEventImp> CDetialsResDlgEventImp::CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame)
+{
+    auto sp = std::make_shared<CDetialsResDlgEventImp>(std::move(mainFrame));
+    sp->Create();
+    return sp;
+}
+
+int CDetialsResDlgEventImp::Create()
+{
+    DialogStyle style;
+    FillMsgDlgStyle(&style, MSGDLG_TITLE_30);
+    std::shared_ptr<CMainFrameEventImp> frame = m_wpMainFrame.lock();
+    m_dialog.Reset(CreateVXDialog(this, frame ? frame->GetUIWnd() : nullptr, 0));
+    CVXDialog* dialog = m_dialog.Get();
+    if (!dialog)
+        return 0;
+    dialog->SetSkin(&style);
+    dialog->Create(L"Details", nullptr);
+    dialog->SetWindowTextW(Translate(L"Details"));
+    dialog->MoveWindow(0, 0, 550, 250);
+    dialog->CenterWindow(nullptr);
+    dialog->SetDrawBackGround(1);
+    dialog->ShowWindow(0);
+    return 0;
+}
+
+void CDetialsResDlgEventImp::Dlg_OnInit(int bCreateControls)
+{
+    if (!bCreateControls)
+        return;
+    void* wnd = GetUIWnd();
+    for (int k = 0; k < ROW_COUNT; ++k) {
+        const int top = 80 + 40 * k;
+        m_pLabel[k] = CreateVXStatic(nullptr);
+        if (m_pLabel[k]) {
+            m_pLabel[k]->Create(Translate(kLabels[k]), kVisibleTabStop, RECT{100, top, 250, top + 20}, wnd, 0);
+            m_pLabel[k]->SetTextAlignFlag(kLabelAlign);
+        }
+        m_pValue[k] = CreateVXStatic(nullptr);
+        if (m_pValue[k]) {
+            m_pValue[k]->Create(L"", kVisibleTabStop, RECT{300, top, 500, top + 20}, wnd, 0);
+            m_pValue[k]->SetTextAlignFlag(kLabelAlign);
+        }
+    }
+    m_pClose = CreateVXButton(this);
+    if (m_pClose) {
+        m_pClose->Create(L"", kVisible, RECT{525, 2, 549, 26}, wnd, IDC_CLOSE);
+        ImageButtonStyle skin;
+        skin.strNormal = L"close-normal.png";
+        skin.strHover = L"close-hover.png";
+        skin.strPressed = L"close-pressed.png";
+        skin.strDisabled = L"close-disabled.png";
+        m_pClose->SetSkin(&skin);
+        m_pClose->SetToolTipText(Translate(L"Close"));
+    }
+}
+
+void CDetialsResDlgEventImp::SetValues(const std::wstring& address, const std::wstring& type,
+                                       const std::wstring& result)
+{
+    const std::wstring* texts[ROW_COUNT] = {&address, &type, &result};
+    for (int k = 0; k < ROW_COUNT; ++k)
+        if (m_pValue[k])
+            m_pValue[k]->SetStaticText(texts[k]->c_str());
+}
+
+void CDetialsResDlgEventImp::SetResultText(const char* address, std::wstring typeText, std::wstring resultText)
+{
+    CVXStreamConvert convert(address ? address : "", CP_UTF8);
+    const wchar_t* wide = convert.GetWideChar();
+    SetValues(wide ? wide : L"", typeText, resultText);
+}
+
+void CDetialsResDlgEventImp::SetConfigResult(const wchar_t* address, int type, int result)
+{
+    // Each text is copied before the next Translate.
+    const std::wstring typeText = *ConfigTypeKey(type) ? Translate(ConfigTypeKey(type)) : L"";
+    const std::wstring resultText = Translate(ConfigResultKey(result));
+    SetValues(address ? address : L"", typeText, resultText);
+}
+
+void CDetialsResDlgEventImp::OnDlgKeyDown(UINT /*nModifier*/, UINT nKey)
+{
+    if ((nKey == kKeyEscape || nKey == kKeyReturn) && m_dialog)
+        m_dialog->MFCCancel();
+}

@@ -1,0 +1,56 @@
+// The small "Details" dialog with the outcome of one operation on one device: its
+// address, the kind of operation and the result. Created once, hidden, by the main
+// frame through CreateInstance; SetResultText or SetConfigResult fill it before each
+// modal run, which answers 2 (close button, Escape or Return). GUI thread only.
+#pragma once
+
+#include "Main/CDialogOwner.h"
+#include "ui/VXButton.h"
+#include "ui/VXDialog.h"
+
+#include <memory>
+#include <string>
+
+class CMainFrameEventImp;
+class CVXStatic;
+
+class CDetialsResDlgEventImp : public IVXDialogEvent, public IVXButtonEvent {
+public:
+    enum { IDC_CLOSE = 2 };
+    enum { ROW_ADDRESS, ROW_TYPE, ROW_RESULT, ROW_COUNT };
+
+    explicit CDetialsResDlgEventImp(std::weak_ptr<CMainFrameEventImp> mainFrame);
+    ~CDetialsResDlgEventImp() override;
+
+    static std::shared_ptr<CDetialsResDlgEventImp> CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame);
+    int Create();
+    CVXDialog* GetDialog() const { return m_dialog.Get(); }
+
+    // address: UTF-8; the two texts are shown as given.
+    void SetResultText(const char* address, std::wstring typeText, std::wstring resultText);
+    // The type and result texts of a configuration (types 0..7, result codes).
+    void SetConfigResult(const wchar_t* address, int type, int result);
+    CVXStatic* GetValue(int row) const { return row >= 0 && row < ROW_COUNT ? m_pValue[row] : nullptr; }
+
+    void Dlg_OnInit(int bCreateControls) override;
+    void Dlg_OnOK() override {}
+    void Dlg_OnCancel() override {}
+    void Dlg_Destroy() override {}
+    void OnDlgKeyDown(UINT nModifier, UINT nKey) override;
+    void OnMacMenu(UINT) override {}
+    virtual void OnReserved(int) {}
+
+    void BTN_OnLButtonDown(int, UINT, POINT) override {}
+    void BTN_OnLButtonUp(int, UINT, POINT) override {}
+    void BTN_OnMouseMove(int, UINT, POINT) override {}
+    void BTN_OnMouseLeave(int, UINT, LONG) override {}
+
+private:
+    void SetValues(const std::wstring& address, const std::wstring& type, const std::wstring& result);
+
+    std::weak_ptr<CMainFrameEventImp> m_wpMainFrame;
+    CVXStatic* m_pLabel[ROW_COUNT] = {};
+    CVXStatic* m_pValue[ROW_COUNT] = {};
+    CVXButton* m_pClose = nullptr;
+    CDialogOwner m_dialog;
+};

@@ -1,0 +1,54 @@
+// The "Setting" dialog of the main menu: the broadcast port, the upgrade time-out and
+// the network wait time, checked and saved to the configuration file on OK.
+// Created once, hidden, by CreateInstance; the main frame runs it modally.
+// GUI thread only.
+#pragma once
+
+#include "Main/CDialogOwner.h"
+#include "ui/VXButton.h"
+#include "ui/VXCheckBox.h"
+#include "ui/VXDialog.h"
+#include "ui/VXEditCtrl.h"
+
+#include <memory>
+
+class CMainFrameEventImp;
+class CVXStatic;
+
+class CUserConfigSettingEventImp : public IVXDialogEvent,
+                                   public IVXButtonEvent,
+                                   public IVXEditCtrlEvent,
+                                   public IVXCheckBoxEvent {
+    VX_DECLARE_MSGMAP()
+
+public:
+    enum { IDC_CLOSE = 2, IDC_OK = 505 };
+    enum { ROW_PORT = 0, ROW_TIMEOUT = 1, ROW_WAIT = 2, ROW_COUNT = 3 };
+
+    explicit CUserConfigSettingEventImp(std::weak_ptr<CMainFrameEventImp> mainFrame);
+    ~CUserConfigSettingEventImp() override;
+
+    static std::shared_ptr<CUserConfigSettingEventImp> CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame);
+    int Create();
+    CVXDialog* GetDialog() const { return m_dialog.Get(); }
+    CVXEditCtrl* GetEdit(int row) const { return row >= 0 && row < ROW_COUNT ? m_pEdit[row] : nullptr; }
+
+    void Dlg_OnInit(int bCreateControls) override;
+    void Dlg_OnOK() override {}
+    // The close button and Escape: the edits show the stored values again.
+    void Dlg_OnCancel() override;
+    void OnDlgKeyDown(UINT nModifier, UINT nKey) override;
+
+    void OnBtnOK();
+
+private:
+    void FillEdits();
+
+    std::weak_ptr<CMainFrameEventImp> m_wpMainFrame;
+    CVXStatic* m_pLabel[ROW_COUNT] = {};
+    CVXEditCtrl* m_pEdit[ROW_COUNT] = {};
+    CVXStatic* m_pHint[ROW_COUNT] = {};
+    CVXButton* m_pOK = nullptr;
+    CVXButton* m_pClose = nullptr;
+    CDialogOwner m_dialog;
+};
