@@ -8,5 +8,5 @@
 #include "Main/CUserConfigSettingEventImp.h"
 #include "Main/PlaceholderDialogs.h"
 #include "Main/PlaceholderSearchDevEventImp.h"
-#include "Main/PlaceholderSysConfigEventImp.h"
+#include "SysConfig/CSysConfigEventImp.h"
 #include "Main/PlaceholderUpgradeEventImp.h"
