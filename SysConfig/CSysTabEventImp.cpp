@@ -65,14 +65,18 @@ enum {
     Y_NTP_PORT = 462,
     Y_NTP_PERIOD = 494,
     Y_NTP_SAVE = 528,
+    Y_AUTO_REBOOT = 98,
     Y_REBOOT_CHECK = 116,
     Y_REBOOT_ROW = 150,
-    Y_MANUAL_REBOOT = 200,
-    Y_REBOOT_BUTTON = 234,
-    Y_RESTORE_TEXT = 124,
+    Y_MANUAL_REBOOT = 204,
+    Y_REBOOT_BUTTON = 224,
+    Y_RESTORE_TEXT = 122,
 };
 
 constexpr int kWeekX = kField + 90;
+constexpr int kTabImageWidth = 100;
+constexpr int kEditW = 150;  // the width of the edit skin, which is tiled
+constexpr int kEditH = 25;
 
 }  // namespace
 
@@ -187,8 +191,14 @@ CVXRadioBox* CSysTabEventImp::AddRadio(int id, const wchar_t* captionKey, int sk
     skin.strUncheckedDisabled = skinKind == SKIN_CHECK ? L"Select_Unable.png" : off;
     r->SetSkin(&skin);
     r->Create(Translate(captionKey), kStyleVisible, rect, GetUIWnd(), static_cast<UINT>(id));
-    if (skinKind != SKIN_TAB)
+    if (skinKind == SKIN_TAB) {
+        // The caption is drawn over the tab image, centred.
+        r->SetTextOffset(-kTabImageWidth - 1);
+        r->SetTextAlign(0x01);
+    } else {
         r->SetTextOffset(6);
+        r->SetTextAlign(0);
+    }
     m_mapRadios[id] = r;
     return r;
 }
@@ -198,8 +208,14 @@ CVXComboBox* CSysTabEventImp::AddCombo(int id, bool small, const RECT& rect)
     CVXComboBox* c = CreateVXComboBox(this);
     if (!c)
         return nullptr;
+    // Normal, hover, list below, list above and disabled states, one under the other.
     ImageComboBoxStyle skin;
     skin.strImage = small ? L"ComboBox_small.png" : L"ComboBox.png";
+    const wchar_t* const smallRects[5] = {L"0,0,88,22", L"0,22,88,22", L"0,44,88,22", L"0,44,88,22", L"0,66,88,22"};
+    const wchar_t* const bigRects[5] = {L"0,0,181,26", L"0,26,181,26", L"0,52,181,26", L"0,52,181,26",
+                                        L"0,78,181,26"};
+    for (int i = 0; i < 5; ++i)
+        skin.strRect[i] = small ? smallRects[i] : bigRects[i];
     c->SetSkin(&skin);
     c->Create(kStyleVisible, rect, GetUIWnd(), static_cast<UINT>(id));
     m_mapCombos[id] = c;
@@ -211,9 +227,9 @@ CVXDateTimeCtrl* CSysTabEventImp::AddDateTime(int id, int format, const RECT& re
     CVXDateTimeCtrl* d = CreateVXDateTimeCtrl(this, format);
     if (!d)
         return nullptr;
-    ImageDateTimeStyle skin;
-    skin.strFrameImage = L"bg_time_noal.png";
-    d->SetSkin(&skin);
+    // The date skin is a strip of state images that the control would stretch whole, so the
+    // control keeps the application style's look.
+    d->SetOriginStyle(1);
     d->Create(kStyleVisible, rect, GetUIWnd(), static_cast<UINT>(id));
     m_mapDateTimes[id] = d;
     return d;
@@ -235,15 +251,25 @@ CVXPictureCtrl* CSysTabEventImp::AddBorder(const RECT& rect)
     CVXPictureCtrl* p = CreateVXPictureCtrl(this);
     if (!p)
         return nullptr;
-    p->SetImage(L"border.png");
+    // A solid line: the frame image "border.png" cannot be stretched into one.
+    p->SetImage(L"filterSeperater.png");
     p->Create(L"", kStyleVisible, rect, GetUIWnd(), kNoID);
     return p;
 }
 
 void CSysTabEventImp::AddSectionBorder(Group& group, int left, int top)
 {
-    if (CVXPictureCtrl* p = Track(group, AddBorder(RECT{left, top, 680, top + 2})))
+    if (CVXPictureCtrl* p = Track(group, AddBorder(RECT{left, top, 680, top + 1})))
         m_vecSectionBorders.push_back(SectionBorder{p, left, top});
+}
+
+CVXStatic* CSysTabEventImp::AddSectionTitle(const wchar_t* key, int top, int width)
+{
+    CVXStatic* s = CreateVXStatic(this);
+    if (!s)
+        return nullptr;
+    s->Create(Translate(key), kStyleStatic, Row(kLeft, top - 10, width, 20), GetUIWnd(), kNoID);
+    return s;
 }
 
 int CSysTabEventImp::OnCreate()
@@ -258,7 +284,7 @@ int CSysTabEventImp::OnCreate()
                 {ID_TAB_PASSWORD, L"Password"}};
     for (int i = 0; i < 4; ++i)
         AddRadio(tabs[i].id, tabs[i].key, SKIN_TAB, Row(i * 95, 0, 96, 30));
-    m_pTabBorder = AddBorder(RECT{0, 28, 700, 30});
+    m_pTabBorder = AddBorder(RECT{0, 29, 700, 30});
 
     m_pChosen = CreateVXStatic(this);
     if (m_pChosen) {
@@ -295,7 +321,7 @@ int CSysTabEventImp::OnCreate()
 
     // Daylight saving.
     Group& d = m_dstSection;
-    Track(t, Track(d, AddStatic(Translate(L"NTP/DST"), Row(kLeft, Y_DST_TITLE - 10, 80, 20))));
+    Track(t, Track(d, AddSectionTitle(L"NTP/DST", Y_DST_TITLE, 70)));
     AddSectionBorder(t, kLeft + 80, Y_DST_TITLE);
     Track(t, Track(d, AddRadio(ID_CHECK_DST, L"DST Enable", SKIN_CHECK, Row(kLeft, Y_DST_ENABLE, 200))));
     Track(t, Track(d, AddStatic(Translate(L"DST Type"), Row(kLeft, Y_DST_TYPE, 110))));
@@ -329,7 +355,7 @@ int CSysTabEventImp::OnCreate()
     // NTP.
     Group& n = m_timingNtp;
     AddSectionBorder(n, kLeft, Y_NTP_BORDER);
-    m_pNtpTitle = AddStatic(Translate(L"NTP"), Row(kLeft, Y_NTP_BORDER - 10, 60, 20));
+    m_pNtpTitle = AddSectionTitle(L"NTP", Y_NTP_BORDER, 40);
     if (m_pNtpTitle)
         m_pNtpTitle->ShowWindow(0);
     Track(n, AddStatic(Translate(L"NTP"), Row(kLeft, Y_NTP_ZONE, 110)));
@@ -339,19 +365,19 @@ int CSysTabEventImp::OnCreate()
             zone->AddString(z.c_str());
     Track(n, AddRadio(ID_CHECK_NTP, L"Synchronize with NTP", SKIN_CHECK, Row(kLeft, Y_NTP_SYNC, 240)));
     Track(n, AddStatic(Translate(L"NTP Server"), Row(kLeft, Y_NTP_SERVER, 110)));
-    Track(n, AddEdit(ID_EDIT_NTP_SERVER, Row(kField, Y_NTP_SERVER, 220, 24)));
+    Track(n, AddEdit(ID_EDIT_NTP_SERVER, Row(kField, Y_NTP_SERVER, kEditW, kEditH)));
     Track(n, AddStatic(Translate(L"NTP Port"), Row(kLeft, Y_NTP_PORT, 110)));
-    Track(n, AddEdit(ID_EDIT_NTP_PORT, Row(kField, Y_NTP_PORT, 100, 24)));
-    Track(n, AddStatic(Translate(L"(0~65535)"), Row(kField + 110, Y_NTP_PORT, 120)));
+    Track(n, AddEdit(ID_EDIT_NTP_PORT, Row(kField, Y_NTP_PORT, kEditW, kEditH)));
+    Track(n, AddStatic(Translate(L"(0~65535)"), Row(kField + kEditW + 10, Y_NTP_PORT, 120)));
     Track(n, AddStatic(Translate(L"Update period"), Row(kLeft, Y_NTP_PERIOD, 110)));
-    Track(n, AddEdit(ID_EDIT_NTP_PERIOD, Row(kField, Y_NTP_PERIOD, 100, 24)));
-    Track(n, AddStatic(Translate(L"Mintues(0~30)"), Row(kField + 110, Y_NTP_PERIOD, 160)));
+    Track(n, AddEdit(ID_EDIT_NTP_PERIOD, Row(kField, Y_NTP_PERIOD, kEditW, kEditH)));
+    Track(n, AddStatic(Translate(L"Mintues(0~30)"), Row(kField + kEditW + 10, Y_NTP_PERIOD, 160)));
     AddButton(ID_BTN_SAVE_NTP, L"Save", false, Row(kField, Y_NTP_SAVE, 100));
 
     // Reboot page.
     Group& a = m_rebootAuto;
-    Track(a, AddStatic(Translate(L"Auto Reboot"), Row(kLeft, Y_FIRST - 10, 120, 20)));
-    AddSectionBorder(a, kLeft + 120, Y_FIRST);
+    Track(a, AddSectionTitle(L"Auto Reboot", Y_AUTO_REBOOT, 100));
+    AddSectionBorder(a, kLeft + 110, Y_AUTO_REBOOT);
     Track(a, AddRadio(ID_CHECK_AUTO_REBOOT, L"Auto Reboot", SKIN_CHECK, Row(kLeft, Y_REBOOT_CHECK, 200)));
     CVXComboBox* day = Track(a, AddCombo(ID_COMBO_REBOOT_DAY, false, Row(kLeft, Y_REBOOT_ROW, 140, kComboH)));
     if (day) {
@@ -362,15 +388,19 @@ int CSysTabEventImp::OnCreate()
     Track(a, AddDateTime(ID_TIME_REBOOT, 2, Row(kLeft + 150, Y_REBOOT_ROW, 88, kComboH)));
     Track(a, AddButton(ID_BTN_AUTO_REBOOT, L"OK", true, Row(kLeft + 250, Y_REBOOT_ROW - 2, 80)));
     Group& m = m_rebootManual;
-    Track(m, AddStatic(Translate(L"Manual Reboot"), Row(kLeft, Y_MANUAL_REBOOT - 10, 120, 20)));
+    Track(m, AddSectionTitle(L"Manual Reboot", Y_MANUAL_REBOOT, 110));
     AddSectionBorder(m, kLeft + 120, Y_MANUAL_REBOOT);
     Track(m, AddButton(ID_BTN_REBOOT, L"Reboot", true, Row(kLeft, Y_REBOOT_BUTTON, 80)));
 
     // Restore and password pages.
     Track(m_restore, AddButton(ID_BTN_DEFAULT, L"Default", true, Row(kLeft, Y_FIRST, 80)));
     m_pRestoreText = Track(m_restore, AddStatic(Translate(kRestoreText), Row(kLeft, Y_RESTORE_TEXT, 600, 80)));
-    if (m_pRestoreText)
+    if (m_pRestoreText) {
+        // Wrapped within 600 px; Create had widened it to the text's single line.
         m_pRestoreText->SetWordWrap(1);
+        RECT rc = Row(kLeft, Y_RESTORE_TEXT, 600, 80);
+        m_pRestoreText->MoveWindow(&rc);
+    }
     AddButton(ID_BTN_PASSWORD, L"Modify Password", true, Row(kLeft, Y_FIRST, 140));
 
     // Initial states.
@@ -405,7 +435,7 @@ void CSysTabEventImp::OnSize(UINT, int cx, int)
     if (CVXButton* b = Button(ID_BTN_PASSWORD))
         b->ShowWindow(0);
     if (m_pTabBorder) {
-        RECT rc = {0, 28, cx - 2, 30};
+        RECT rc = {0, 29, cx - 2, 30};
         m_pTabBorder->MoveWindow(&rc);
     }
     if (m_pChosen) {
@@ -413,7 +443,7 @@ void CSysTabEventImp::OnSize(UINT, int cx, int)
         m_pChosen->MoveWindow(&rc);
     }
     for (const SectionBorder& b : m_vecSectionBorders) {
-        RECT rc = {b.left, b.top, cx - 20, b.top + 2};
+        RECT rc = {b.left, b.top, cx - 20, b.top + 1};
         b.picture->MoveWindow(&rc);
     }
     const SysConfigVariant& variant = GetSysConfigVariant();

@@ -182,6 +182,7 @@ private:
     };
     std::vector<SectionBorder> m_vecSectionBorders;
     void AddSectionBorder(Group& group, int left, int top);
+    CVXStatic* AddSectionTitle(const wchar_t* key, int top, int width);
 
     std::wstring m_strChosen;
     std::wstring m_strPcDate;

@@ -89,7 +89,9 @@ int CSysTreeEventImp::OnCreate()
         skin.strReserved[2] = texts[2];
         skin.strReserved[3] = texts[3];
         skin.strReserved[4] = texts[4];
-        skin.strTextColor = texts[5];
+        // The control takes its text colour from this text; white would hide the items on the
+        // white tree, so it gets the second colour of the list.
+        skin.strTextColor = texts[4];
         skin.strHighlightColor = texts[6];
         skin.strStateImage1 = texts[7];
         skin.strStateImage2 = texts[8];
