@@ -4,6 +4,7 @@
 #include "SysConfig/tests/SysConfigTestSupport.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXThreadEx_Qt.h"
+#include "ui/VXFramework.h"
 
 #include <QApplication>
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     setenv("KWSDK_SPEED", "50", 0);
+    SetVXSkinPath((QString::fromStdString(ProgramDir()) + QStringLiteral("/Skin/")).toStdWString().c_str());
 
     using namespace CorvaneBase;
     auto mainLoop = CreateMessageLoop(0);

@@ -54,6 +54,8 @@ std::vector<SimDeviceSpec> TestFleet()
     add("10.1.5.1", ",\"accounts\":[{\"user\":\"admin\",\"password\":\"admin\"},{\"user\":\"guest\","
                     "\"password\":\"guest\"}]");
     add("10.1.5.2", "");
+    add("10.1.5.3", ",\"accounts\":[{\"user\":\"admin\",\"password\":\"admin\"},{\"user\":\"admin\","
+                    "\"password\":\"admin\"}]");
     add("10.1.6.1", "");
     add("10.1.6.2", "");
     return f;

@@ -373,3 +373,17 @@ TEST_F(ConfigBatch, PasswordChangeLogsInWithTheOldPassword)
               10)
         << "a wrong old password fails the login";
 }
+
+TEST_F(ConfigBatch, PasswordChangeIsSentForEveryEntryOfTheUserAndTheLastAnswerCounts)
+{
+    // The device lists the login user twice: the first change succeeds, the second one is
+    // refused because the old password no longer holds, and that last answer is the result.
+    Target t;
+    t.ip = "10.1.5.3";
+    EXPECT_EQ(RunOne(7, t, [](CConfigUILogic& l) {
+                  l.SetPassword("admin", "Twice22");
+                  return 1;
+              }),
+              9);
+    EXPECT_TRUE(CanLogin(t.ip, "Twice22"));
+}

@@ -33,7 +33,7 @@ void Check(void* item, bool on = true)
 
 bool HasResultIcon(void* item)
 {
-    return !static_cast<QTreeWidgetItem*>(item)->icon(1).isNull();
+    return !static_cast<QTreeWidgetItem*>(item)->icon(1).pixmap(16, 16).isNull();
 }
 
 }  // namespace
@@ -147,6 +147,14 @@ TEST_F(SysConfigPageTest, BatchShowsAResultPerDeviceAndOpensItOnDoubleClick)
     page->GetSysTree()->OnItemDbClick(tree->FindChildItem(L"IPC", CVXQTTreeCtrl::kRoot), pt);
     page->GetSysTree()->OnItemDbClick(items[2], pt);
     EXPECT_TRUE(host->results.empty()) << "groups and devices without a result show nothing";
+
+    // The next start clears every result icon, even when it finds no checked device.
+    for (void* item : {items[0], items[1], nvr})
+        Check(item, false);
+    page->StartConfig(0);
+    EXPECT_EQ(boxes.back().text, L"Please select one device.");
+    for (void* item : {items[0], items[1], nvr})
+        EXPECT_FALSE(HasResultIcon(item));
 }
 
 TEST_F(SysConfigPageTest, ManualTimeTakesTheTabsDateAndTime)
