@@ -26,12 +26,12 @@ std::string Mac(int n)
 
 }  // namespace
 
-std::vector<SimDeviceSpec> TestFleet()
+std::vector<SimDeviceEntry> TestFleet()
 {
-    std::vector<SimDeviceSpec> f;
+    std::vector<SimDeviceEntry> f;
     int n = 0;
     auto add = [&f, &n](const std::string& ip, const std::string& extra, const std::string& type = "ZEL-IPC") {
-        f.push_back(SimDeviceSpec{ip, Mac(++n), type, extra});
+        f.push_back(SimDeviceEntry{ip, Mac(++n), type, extra});
     };
     for (int i = 1; i <= 12; ++i)
         add("10.1.0." + std::to_string(i), "");
@@ -61,7 +61,7 @@ std::vector<SimDeviceSpec> TestFleet()
     return f;
 }
 
-bool StartSdkWithFleet(const std::vector<SimDeviceSpec>& fleet)
+bool StartSdkWithFleet(const std::vector<SimDeviceEntry>& fleet)
 {
     static QTemporaryDir dir;
     if (!dir.isValid())
@@ -70,7 +70,7 @@ bool StartSdkWithFleet(const std::vector<SimDeviceSpec>& fleet)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << "{\"devices\":[\n";
     for (size_t i = 0; i < fleet.size(); ++i) {
-        const SimDeviceSpec& d = fleet[i];
+        const SimDeviceEntry& d = fleet[i];
         out << (i ? ",\n" : "") << "{\"ip\":\"" << d.ip << "\",\"mac\":\"" << d.mac << "\",\"type\":\"" << d.type
             << "\",\"model\":\"M100\"";
         if (d.extraJson.find("\"accounts\"") == std::string::npos)

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-struct SimDeviceSpec {
+struct SimDeviceEntry {
     std::string ip;
     std::string mac;
     std::string type = "ZEL-IPC";
@@ -17,9 +17,9 @@ struct SimDeviceSpec {
 };
 
 // The fleet every test of this process runs against.
-std::vector<SimDeviceSpec> TestFleet();
+std::vector<SimDeviceEntry> TestFleet();
 
-bool StartSdkWithFleet(const std::vector<SimDeviceSpec>& fleet);
+bool StartSdkWithFleet(const std::vector<SimDeviceEntry>& fleet);
 bool WaitFor(const std::function<bool()>& pred, int timeoutMs = 30000);
 bool DrainLoops(int timeoutMs = 30000);
 std::string ProgramDir();
