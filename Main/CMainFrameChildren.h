@@ -11,6 +11,6 @@
 #include "Main/CSearchDevEventImp.h"
 #include "Main/CUserConfigSettingEventImp.h"
 #include "Main/CUserSearchSettingEventImp.h"
-#include "Main/PlaceholderSysConfigEventImp.h"
+#include "SysConfig/CSysConfigEventImp.h"
 #include "Upgrade/CUpgradeEventImp.h"
 #include "Upgrade/CUpgradeUILogic.h"

@@ -1,0 +1,18 @@
+// What the system-configuration page needs of the main frame and the device-list model.
+// GUI thread only; every operation copes with a main frame or model that is gone.
+#pragma once
+
+#include "Main/DeviceInfo.h"
+
+class ISysConfigHost {
+public:
+    virtual ~ISysConfigHost() = default;
+    // The main window, parent of the page; null when it is gone.
+    virtual void* GetParentWnd() = 0;
+    // The model's device list, read within one GUI-loop step; null when the model is gone.
+    virtual DEVICE_LIST* GetDeviceList() = 0;
+    // Asks the model to refill the page's tree (view 2); false when it refuses (a search runs).
+    virtual bool FilterDevList(int view) = 0;
+    // The configuration result dialog for one device.
+    virtual void ShowDetailsResText(const wchar_t* ip, int configType, int code) = 0;
+};

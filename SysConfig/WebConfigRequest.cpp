@@ -1,0 +1,48 @@
+#include "SysConfig/WebConfigRequest.h"
+
+#include <cstring>
+#include <memory>
+
+std::string WriteStyledJson(const Json::Value& value)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "   ";
+    return Json::writeString(builder, value);
+}
+
+std::string WriteCompactJson(const Json::Value& value)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, value);
+}
+
+bool ParseJson(const char* text, Json::Value* out)
+{
+    if (!text || !out)
+        return false;
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    return reader->parse(text, text + std::strlen(text), out, &errors);
+}
+
+std::string MakeEncodeGetRequest(int channel)
+{
+    Json::Value request(Json::objectValue);
+    request["method"] = "configManager.getConfig";
+    request["params"]["channel"] = channel;
+    request["params"]["name"] = "Encode";
+    request["params"]["onlyLocal"] = true;
+    return WriteStyledJson(request);
+}
+
+std::string MakeEncodeSetRequest(int channel, const Json::Value& table)
+{
+    Json::Value request(Json::objectValue);
+    request["method"] = "configManager.setConfig";
+    request["params"]["channel"] = channel;
+    request["params"]["name"] = "Encode";
+    request["params"]["table"] = table;
+    return WriteStyledJson(request);
+}
