@@ -2,6 +2,7 @@
 
 #include "Main/DeviceSdk.h"
 #include "runtime/TextHelpers.h"
+#include "variant/Family.h"
 
 #include <cstring>
 
@@ -14,7 +15,8 @@ constexpr unsigned kQomOtherMask = 4079;
 
 SysConfigVariant& Current()
 {
-    static SysConfigVariant variant = ZelSysConfigVariant();
+    static SysConfigVariant variant =
+        std::strcmp(FamilyWord(), "QOM") == 0 ? QomSysConfigVariant() : ZelSysConfigVariant();
     return variant;
 }
 

@@ -1,6 +1,6 @@
 // What the two programs do differently in the system configuration: the restore of defaults
-// and which sections of the tab area are offered. ZELConfig's behaviour is the default; the
-// QOMConfig build installs its own with SetSysConfigVariant at start-up, before any loop runs.
+// and which sections of the tab area are offered. The program's family word chooses the
+// default; tests may install another with SetSysConfigVariant before any loop runs.
 // Read-only afterwards, from any thread.
 #pragma once
 
