@@ -35,6 +35,23 @@ QImage PushButton(int w, int h, State state, int glyph = -1, const QString& text
     return image;
 }
 
+// A filled blue button for white captions (the rows' Browse and Upgrade buttons).
+QImage PrimaryButton(int w, int h, State state)
+{
+    QImage image = NewImage(w, h);
+    QPainter p;
+    BeginPainter(p, image);
+    QColor fill = kBlue;
+    if (state == Hover)
+        fill = QColor(86, 144, 214);
+    else if (state == Pressed)
+        fill = kBlueDark;
+    else if (state == Disabled)
+        fill = QColor(178, 188, 200);
+    RoundRect(p, QRectF(0, 0, w, h), 4, fill, fill);
+    return image;
+}
+
 // White-on-blue colours of the window buttons, which sit on the title strips.
 StateColours WindowButtonColours(State state)
 {
@@ -365,7 +382,7 @@ std::vector<SkinImage> SkinCatalog()
     add("button_p.png", {72, 25}, [] { return PushButton(72, 25, Pressed); });
     add("button_d.png", {72, 25}, [] { return PushButton(72, 25, Disabled); });
     const QStringList nhpd = {"_n", "_h", "_p", "_d"};
-    AddStates(c, "upgrade", nhpd, {76, 23}, [](State s) { return PushButton(76, 23, s); });
+    AddStates(c, "upgrade", nhpd, {76, 23}, [](State s) { return PrimaryButton(76, 23, s); });
 
     // Window and cell icon buttons.
     const QStringList words = {"-normal", "-hover", "-pressed", "-disabled"};
