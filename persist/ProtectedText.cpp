@@ -44,19 +44,28 @@ bool ReadKey(const std::string& path, unsigned char* key)
     return n == static_cast<ssize_t>(crypto_secretbox_KEYBYTES);
 }
 
-// Fills key with a new random key and writes it to fd (closed here); removes path on failure.
-bool WriteNewKey(int fd, const std::string& path, unsigned char* key)
+
+// Writes a new random key into a private file beside path; gives its name, or empty.
+std::string WriteNewKeyFile(const std::string& path, unsigned char* key)
 {
+    std::string tmp = path + ".XXXXXX";
+    int fd = mkstemp(tmp.data());
+    if (fd < 0)
+        return std::string();
     crypto_secretbox_keygen(key);
     ssize_t n = write(fd, key, crypto_secretbox_KEYBYTES);
-    bool ok = n == static_cast<ssize_t>(crypto_secretbox_KEYBYTES) && fsync(fd) == 0;
+    bool ok = fchmod(fd, 0600) == 0 && n == static_cast<ssize_t>(crypto_secretbox_KEYBYTES) && fsync(fd) == 0;
     close(fd);
-    if (!ok)
-        unlink(path.c_str());
-    return ok;
+    if (!ok) {
+        unlink(tmp.c_str());
+        return std::string();
+    }
+    return tmp;
 }
 
-// Reads the key, or creates it when create is set and no key file exists.
+// Reads the key, or creates it when create is set and no key file exists. The key file only
+// ever appears whole (written aside, then linked into place), so programs starting at once
+// agree on one key.
 bool GetKey(unsigned char* key, bool create)
 {
     if (sodium_init() < 0)
@@ -69,24 +78,18 @@ bool GetKey(unsigned char* key, bool create)
     const std::string home = ConfigHome();
     if (!MakeDir(home) || !MakeDir(home + "/" + ProgramName()))
         return false;
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0)
-        return WriteNewKey(fd, path, key);
-    if (errno != EEXIST)
+    const std::string tmp = WriteNewKeyFile(path, key);
+    if (tmp.empty())
         return false;
-    if (ReadKey(path, key))
-        return true;  // another process was first
-    // A damaged key file protects nothing any more; a new key takes its place.
-    const std::string tmp = path + ".new";
-    unlink(tmp.c_str());
-    fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0 || !WriteNewKey(fd, tmp, key))
-        return false;
-    if (rename(tmp.c_str(), path.c_str()) != 0) {
-        unlink(tmp.c_str());
-        return false;
+    bool ok = link(tmp.c_str(), path.c_str()) == 0;
+    if (!ok && errno == EEXIST) {
+        ok = ReadKey(path, key);  // another process was first
+        // A damaged key file protects nothing any more; the new key takes its place.
+        if (!ok && ReadKey(tmp, key))
+            ok = rename(tmp.c_str(), path.c_str()) == 0;
     }
-    return true;
+    unlink(tmp.c_str());
+    return ok;
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "persist/UIConfig.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 #include <tinyxml2.h>
 
 #include <functional>
@@ -316,3 +319,32 @@ TEST_F(ConfigTest, DefaultPathIsNamedAfterTheProgram)
 }
 
 }  // namespace
+
+TEST_F(ConfigTest, ProgramsCreatingTheKeyAtOnceAgreeOnOneKey)
+{
+    // Each child protects a value as the first save of a fresh user would; every value must
+    // then open with the one key left on disk.
+    constexpr int kChildren = 8;
+    std::vector<std::string> outputs;
+    std::vector<pid_t> pids;
+    for (int i = 0; i < kChildren; ++i) {
+        const std::string out = m_dir.Path("protected_" + std::to_string(i));
+        outputs.push_back(out);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const std::optional<std::string> p = kwpersist::ProtectText("secret");
+            if (p)
+                WriteText(out, *p);
+            _exit(p ? 0 : 1);
+        }
+        pids.push_back(pid);
+    }
+    for (pid_t pid : pids) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (const std::string& out : outputs)
+        EXPECT_EQ(kwpersist::UnprotectText(ReadText(out)).value_or("<unreadable>"), "secret") << out;
+}
