@@ -10,5 +10,9 @@ esac
 tools/deps.sh
 [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build --parallel
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "Built build/bin/$PROGRAM; no display to start it on (set DISPLAY, or run it under xvfb-run)." >&2
+  exit 1
+fi
 cd build/bin
 exec "./$PROGRAM" "${@:2}"
