@@ -47,13 +47,13 @@ void CVXQTEditCtrl::MoveWindow(int x, int y, int width, int height) { setGeometr
 
 int CVXQTEditCtrl::GetWindowTextW(wchar_t* buf, int size) const
 {
-    vxctl::CopyText(text(), buf, size);
+    CopyQStringToWide(text(), buf, size);
     return static_cast<int>(text().toStdWString().size());
 }
 
 void CVXQTEditCtrl::SetWindowTextW(const wchar_t* text)
 {
-    setText(vxctl::FromW(text));
+    setText(QStringFromWide(text));
     if (m_nTextColor != 0)
         SetTextColor(m_nTextColor);
 }
@@ -80,7 +80,7 @@ void CVXQTEditCtrl::SetNumType() { InstallValidator(QStringLiteral("[0-9]+$")); 
 
 void CVXQTEditCtrl::SetObjectName(const wchar_t* name)
 {
-    setObjectName(vxctl::FromW(name));
+    setObjectName(QStringFromWide(name));
     setStyleSheet(QStringLiteral("QLineEdit{background-color:rgb(253,253,253);color:black;border-width:0;"
                                  "padding-left:0;padding-right:0;border-style:outset}"));
 }
