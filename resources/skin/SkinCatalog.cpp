@@ -454,10 +454,10 @@ std::vector<SkinImage> SkinCatalog()
     add("icon_dvr.png", {16, 16}, [] { return DeviceIcon(GlyphRecorder); });
     add("icon_nvr.png", {16, 16}, [] { return DeviceIcon(GlyphServer); });
 
-    // Fields.
-    add("bg_edit.png", {150, 25}, [] { return Edit(150, 25, true); });
-    add("bg_ipedit_nor.png", {150, 24}, [] { return Edit(150, 24, true); });
-    add("bg_ipedit_dis.png", {150, 24}, [] { return Edit(150, 24, false); });
+    // Fields, as wide and high as the programs' usual fields; the controls stretch them keeping the frame.
+    add("bg_edit.png", {200, 25}, [] { return Edit(200, 25, true); });
+    add("bg_ipedit_nor.png", {200, 25}, [] { return Edit(200, 25, true); });
+    add("bg_ipedit_dis.png", {200, 25}, [] { return Edit(200, 25, false); });
     add("ComboBox_small.png", {88, 88}, [] { return DropStates(88, 22, {0, 22, 44, 66}, 20, false); });
     add("ComboBox.png", {181, 104}, [] { return DropStates(181, 26, {0, 26, 52, 78}, 20, false); });
     add("bg_time_noal.png", {181, 98}, [] { return DropStates(181, 26, {0, 26, 52, 72}, 20, true); });
@@ -465,13 +465,8 @@ std::vector<SkinImage> SkinCatalog()
     // Pictures and decorations.
     add("tittle.png", {200, 34}, [] { return Header(200, 34); });
     add("filterSeperater.png", {1, 42}, [] { return Solid(1, 42, kBorder); });
-    add("border.png", {16, 16}, [] {
-        QImage image = NewImage(16, 16);
-        QPainter p;
-        BeginPainter(p, image);
-        RoundRect(p, QRectF(0, 0, 16, 16), 4, Qt::transparent, kBorder);
-        return image;
-    });
+    // A section rule: pictures stretch it over thin rectangles, so it is one even line.
+    add("border.png", {16, 1}, [] { return Solid(16, 1, kBorder); });
     add("AboutPic.png", {356, 58}, AboutBanner);
     add("package_center.png", {218, 42}, Package);
     add("package_center_chn.png", {218, 42}, Package);
