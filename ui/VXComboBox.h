@@ -35,6 +35,8 @@ public:
     virtual void SetOriginStyle(int /*bOrigin*/) {}
     virtual void Clear() {}
     virtual void ResetContent() {}
+    // GetLBText into a buffer of nSize characters: at most nSize - 1 of them and a zero.
+    virtual int GetLBText(int /*nIndex*/, wchar_t* /*pszBuffer*/, int /*nSize*/) const { return 0; }
 
     IVXComboBoxEvent* GetSink() const { return m_pSink; }
 

@@ -107,8 +107,8 @@ public:                                                       \
     int* theClass::GetThisMessageIDs() { return BuildThisMessageIDs(); } \
     const VX_MSGMAP* theClass::GetVXMessageMap() const                \
     {                                                                 \
-        typedef theClass ThisClass;                                   \
-        static_assert(sizeof(ThisClass) > 0, "complete sink class");  \
+        /* unused by an empty table */                                \
+        using ThisClass [[maybe_unused]] = theClass;                  \
         static const VX_MSGMAP_ENTRY s_entries[] = {
 
 #define VX_MSGMAP_ROW(msg, code, id, lastId, sig, pfn, pfnData)                                                  \

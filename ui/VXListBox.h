@@ -33,6 +33,8 @@ public:
     virtual int SetCurSel(int /*nIndex*/) { return 0; }
     virtual int AddString(const wchar_t* /*pszText*/) { return 0; }
     virtual int DeleteString(UINT /*nIndex*/) { return 0; }
+    // GetText into a buffer of nSize characters: at most nSize - 1 of them and a zero.
+    virtual int GetText(int /*nIndex*/, wchar_t* /*pszBuffer*/, int /*nSize*/) const { return 0; }
 
     IVXListBoxEvent* GetSink() const { return m_pSink; }
 

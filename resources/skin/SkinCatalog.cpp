@@ -35,6 +35,19 @@ QImage PushButton(int w, int h, State state, int glyph = -1, const QString& text
     return image;
 }
 
+// A light push button with only a glyph, in its middle (nothing writes a caption on it).
+QImage GlyphButton(int w, int h, State state, Glyph glyph)
+{
+    QImage image = NewImage(w, h);
+    QPainter p;
+    BeginPainter(p, image);
+    const StateColours c = ButtonColours(state);
+    RoundRect(p, QRectF(0, 0, w, h), 4, c.fill, c.border);
+    const qreal s = h - 10;
+    DrawGlyph(p, glyph, QRectF((w - s) / 2, 5, s, s), c.glyph);
+    return image;
+}
+
 // A filled blue button for white captions (the rows' Browse and Upgrade buttons).
 QImage PrimaryButton(int w, int h, State state)
 {
@@ -404,7 +417,7 @@ std::vector<SkinImage> SkinCatalog()
 
     // Tool bar buttons.
     AddStates(c, "update", nhpd, {59, 59}, [](State s) { return IconButton(59, s, GlyphRefresh); });
-    AddStates(c, "search_setting", nhpd, {116, 32}, [](State s) { return PushButton(116, 32, s, GlyphGear); });
+    AddStates(c, "search_setting", nhpd, {116, 32}, [](State s) { return GlyphButton(116, 32, s, GlyphGear); });
     AddStates(c, "ip_other", nhpd, {116, 32}, [](State s) { return PushButton(116, 32, s, GlyphSearch, "IP Search"); });
     const QStringList loginWords = {"_nor", "_over", "_down"};
     AddStates(c, "login_dev", loginWords, {122, 38}, [](State s) { return PushButton(122, 38, s, GlyphLogin, "Login"); });
@@ -454,10 +467,10 @@ std::vector<SkinImage> SkinCatalog()
     add("icon_dvr.png", {16, 16}, [] { return DeviceIcon(GlyphRecorder); });
     add("icon_nvr.png", {16, 16}, [] { return DeviceIcon(GlyphServer); });
 
-    // Fields.
-    add("bg_edit.png", {150, 25}, [] { return Edit(150, 25, true); });
-    add("bg_ipedit_nor.png", {150, 24}, [] { return Edit(150, 24, true); });
-    add("bg_ipedit_dis.png", {150, 24}, [] { return Edit(150, 24, false); });
+    // Fields, as wide and high as the programs' usual fields; the controls stretch them keeping the frame.
+    add("bg_edit.png", {200, 25}, [] { return Edit(200, 25, true); });
+    add("bg_ipedit_nor.png", {200, 25}, [] { return Edit(200, 25, true); });
+    add("bg_ipedit_dis.png", {200, 25}, [] { return Edit(200, 25, false); });
     add("ComboBox_small.png", {88, 88}, [] { return DropStates(88, 22, {0, 22, 44, 66}, 20, false); });
     add("ComboBox.png", {181, 104}, [] { return DropStates(181, 26, {0, 26, 52, 78}, 20, false); });
     add("bg_time_noal.png", {181, 98}, [] { return DropStates(181, 26, {0, 26, 52, 72}, 20, true); });
@@ -465,13 +478,8 @@ std::vector<SkinImage> SkinCatalog()
     // Pictures and decorations.
     add("tittle.png", {200, 34}, [] { return Header(200, 34); });
     add("filterSeperater.png", {1, 42}, [] { return Solid(1, 42, kBorder); });
-    add("border.png", {16, 16}, [] {
-        QImage image = NewImage(16, 16);
-        QPainter p;
-        BeginPainter(p, image);
-        RoundRect(p, QRectF(0, 0, 16, 16), 4, Qt::transparent, kBorder);
-        return image;
-    });
+    // A section rule: pictures stretch it over thin rectangles, so it is one even line.
+    add("border.png", {16, 1}, [] { return Solid(16, 1, kBorder); });
     add("AboutPic.png", {356, 58}, AboutBanner);
     add("package_center.png", {218, 42}, Package);
     add("package_center_chn.png", {218, 42}, Package);

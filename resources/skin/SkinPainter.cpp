@@ -90,12 +90,17 @@ void DrawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& colour
     case GlyphMinimise:
         line(0.25, 0.62, 0.75, 0.62);
         break;
-    case GlyphInfo:
-        p.drawEllipse(rect(0.18, 0.18, 0.82, 0.82));
-        line(0.5, 0.45, 0.5, 0.66);
+    case GlyphInfo: {
+        // A stem with a flat top and a separate dot above it, so the "i" does not read as a bar.
+        p.drawEllipse(rect(0.14, 0.14, 0.86, 0.86));
+        p.setPen(QPen(colour, qMax(width, 2.0), Qt::SolidLine, Qt::FlatCap));
+        line(0.5, 0.44, 0.5, 0.72);
+        p.setPen(Qt::NoPen);
         p.setBrush(colour);
-        p.drawEllipse(QRectF(At(b, 0.5, 0.33) - QPointF(width * 0.6, width * 0.6), QSizeF(width * 1.2, width * 1.2)));
+        const qreal r = qMax(width, 2.0) * 0.62;
+        p.drawEllipse(At(b, 0.5, 0.3), r, r);
         break;
+    }
     case GlyphRefresh: {
         const QRectF r = rect(0.22, 0.22, 0.78, 0.78);
         p.drawArc(r, 30 * 16, 280 * 16);
@@ -162,10 +167,14 @@ void DrawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& colour
         line(0.26, 0.5, 0.26, 0.64);
         line(0.74, 0.5, 0.74, 0.64);
         break;
-    case GlyphWrench:
-        p.drawEllipse(rect(0.5, 0.18, 0.82, 0.5));
-        line(0.56, 0.44, 0.22, 0.78);
+    case GlyphWrench: {
+        // An open jaw at the top right and a handle: unlike the search glyph's closed lens.
+        const QRectF head = rect(0.48, 0.16, 0.84, 0.52);
+        p.drawArc(head, 100 * 16, 250 * 16);
+        p.setPen(QPen(colour, width * 1.5, Qt::SolidLine, Qt::RoundCap));
+        line(0.54, 0.46, 0.2, 0.8);
         break;
+    }
     case GlyphGlobe:
         p.drawEllipse(rect(0.18, 0.18, 0.82, 0.82));
         p.drawEllipse(rect(0.36, 0.18, 0.64, 0.82));

@@ -24,7 +24,7 @@ int CVXQTButton::Create(const wchar_t* text, ULONG style, const RECT& rect, void
 {
     setParent(vxctl::ParentWidget(parent));
     vxctl::SetCreateGeometry(this, rect);
-    setText(vxctl::FromW(text));
+    setText(QStringFromWide(text));
     setVisible((style & vxctl::kVisible) != 0);
     m_nCtrlID = static_cast<int>(id);
     return 1;
@@ -66,9 +66,9 @@ void CVXQTButton::SetTextAlign(UINT flags)
 }
 
 void CVXQTButton::SetTooltipEnable(int on) { m_nTooltipOn = on; }
-void CVXQTButton::SetToolTipText(const wchar_t* text) { setToolTip(vxctl::FromW(text)); }
-int CVXQTButton::GetWindowTextW(wchar_t* buf, int size) const { return vxctl::CopyText(text(), buf, size); }
-void CVXQTButton::SetWindowTextW(const wchar_t* text) { setText(vxctl::FromW(text)); }
+void CVXQTButton::SetToolTipText(const wchar_t* text) { setToolTip(QStringFromWide(text)); }
+int CVXQTButton::GetWindowTextW(wchar_t* buf, int size) const { return CopyQStringToWide(text(), buf, size); }
+void CVXQTButton::SetWindowTextW(const wchar_t* text) { setText(QStringFromWide(text)); }
 
 void CVXQTButton::GetBTNWindowRect(RECT* rect)
 {

@@ -44,8 +44,8 @@ int CVXQTCheckBox::GetCheck(int* out) const
     return 0;
 }
 
-int CVXQTCheckBox::GetWindowTextW(wchar_t* buf, int size) const { return vxctl::CopyText(text(), buf, size); }
-void CVXQTCheckBox::SetWindowTextW(const wchar_t* text) { setText(vxctl::FromW(text)); }
+int CVXQTCheckBox::GetWindowTextW(wchar_t* buf, int size) const { return CopyQStringToWide(text(), buf, size); }
+void CVXQTCheckBox::SetWindowTextW(const wchar_t* text) { setText(QStringFromWide(text)); }
 
 int CVXQTCheckBox::SetSkin(ImageCheckBox* skin)
 {

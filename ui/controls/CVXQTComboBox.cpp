@@ -78,7 +78,7 @@ int CVXQTComboBox::AddString(const wchar_t* text)
     Quiet(true);
     QPixmap spacer(1, 25);
     spacer.fill(Qt::transparent);
-    addItem(QIcon(spacer), vxctl::FromW(text));
+    addItem(QIcon(spacer), QStringFromWide(text));
     setIconSize(QSize(1, 25));
     Quiet(false);
     return count() - 1;
@@ -103,7 +103,7 @@ int CVXQTComboBox::GetLBText(int index, wchar_t* buf, int size) const
 {
     if (index < 0 || index >= count())
         return -1;
-    vxctl::CopyText(itemText(index), buf, size);
+    CopyQStringToWide(itemText(index), buf, size);
     return static_cast<int>(itemText(index).toStdWString().size());
 }
 

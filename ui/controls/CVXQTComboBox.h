@@ -29,7 +29,7 @@ public:
     // a zero. Callers that know their buffer use the sized form.
     static constexpr int kTextLimit = MAX_PATH;
     int GetLBText(int index, wchar_t* buf) const override;
-    int GetLBText(int index, wchar_t* buf, int size) const;
+    int GetLBText(int index, wchar_t* buf, int size) const override;
     int GetCurSel() const override;
     int SetCurSel(int index) override;
     int GetCount() const override;

@@ -1,6 +1,7 @@
 #include "ui/controls/CVXQTEditCtrl.h"
 
 #include "ui/controls/ControlSupport.h"
+#include "ui/controls/CornerStretch.h"
 
 #include <QFocusEvent>
 #include <QRegularExpressionValidator>
@@ -34,11 +35,29 @@ void CVXQTEditCtrl::SetCursor() {}
 
 int CVXQTEditCtrl::SetSkin(const wchar_t* name)
 {
-    QPixmap image(vxctl::SkinFile(name ? std::wstring(name) : std::wstring()));
-    QPalette pal;
-    pal.setBrush(QPalette::All, QPalette::Base, QBrush(image));
-    setPalette(pal);
+    m_skinImage = QPixmap(vxctl::SkinFile(name ? std::wstring(name) : std::wstring()));
+    m_bSkinned = true;
+    ApplySkin();
     return 1;
+}
+
+// A texture of the image's own size would repeat across a wider edit and show a seam, so the
+// texture is the image stretched to the edit, its frame kept at the edges.
+void CVXQTEditCtrl::ApplySkin()
+{
+    QPixmap texture = m_skinImage;
+    if (!texture.isNull() && !size().isEmpty())
+        texture = vxctl::BorderImageOfSize(m_skinImage, width(), height(), vxctl::kFieldFrameMargin);
+    QPalette pal;
+    pal.setBrush(QPalette::All, QPalette::Base, QBrush(texture));
+    setPalette(pal);
+}
+
+void CVXQTEditCtrl::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    if (m_bSkinned)
+        ApplySkin();
 }
 
 void CVXQTEditCtrl::ShowWindow(int show) { setVisible(show != 0); }
@@ -47,13 +66,13 @@ void CVXQTEditCtrl::MoveWindow(int x, int y, int width, int height) { setGeometr
 
 int CVXQTEditCtrl::GetWindowTextW(wchar_t* buf, int size) const
 {
-    vxctl::CopyText(text(), buf, size);
+    CopyQStringToWide(text(), buf, size);
     return static_cast<int>(text().toStdWString().size());
 }
 
 void CVXQTEditCtrl::SetWindowTextW(const wchar_t* text)
 {
-    setText(vxctl::FromW(text));
+    setText(QStringFromWide(text));
     if (m_nTextColor != 0)
         SetTextColor(m_nTextColor);
 }
@@ -80,7 +99,7 @@ void CVXQTEditCtrl::SetNumType() { InstallValidator(QStringLiteral("[0-9]+$")); 
 
 void CVXQTEditCtrl::SetObjectName(const wchar_t* name)
 {
-    setObjectName(vxctl::FromW(name));
+    setObjectName(QStringFromWide(name));
     setStyleSheet(QStringLiteral("QLineEdit{background-color:rgb(253,253,253);color:black;border-width:0;"
                                  "padding-left:0;padding-right:0;border-style:outset}"));
 }

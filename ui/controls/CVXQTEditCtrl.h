@@ -6,6 +6,7 @@
 #include "ui/controls/ControlsApi.h"
 
 #include <QLineEdit>
+#include <QPixmap>
 
 class CVXQTEditCtrl : public QLineEdit, public CVXEditCtrl
 {
@@ -38,10 +39,16 @@ public slots:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ReportEnter();
     void InstallValidator(const QString& pattern);
+    void ApplySkin();
+
+    // The skin image as loaded; the palette's texture is it stretched to the edit's size.
+    QPixmap m_skinImage;
+    bool m_bSkinned = false;
 
     int m_nCtrlID = -1;
     // Set between Return and the focus loss its own clearFocus causes, which must not report again.

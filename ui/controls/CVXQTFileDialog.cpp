@@ -50,7 +50,7 @@ int VXFileDialog(wchar_t* folderRecord, wchar_t* fileBuf, int fileBufLen, int fi
     if (last.isEmpty())
         last = QCoreApplication::applicationDirPath();
     const bool save = mode && std::wstring(mode) == L"SaveMode";
-    const QString nameFilter = vxctl::FromW(filter);
+    const QString nameFilter = QStringFromWide(filter);
     const QString chosen = (g_chooser ? g_chooser : QtChooser)(parent, fileMode != 0, save, last, nameFilter);
     if (chosen.isEmpty())
         return 0;
@@ -60,11 +60,11 @@ int VXFileDialog(wchar_t* folderRecord, wchar_t* fileBuf, int fileBufLen, int fi
     if (fileMode) {
         if (!fileBuf || length + 1 > fileBufLen)
             return 0;
-        vxctl::CopyText(chosen, fileBuf, fileBufLen);
+        CopyQStringToWide(chosen, fileBuf, fileBufLen);
         return 1;
     }
     if (!folderRecord || length + 1 > kFolderSize)
         return 0;
-    vxctl::CopyText(chosen, folderRecord + kFolderOffset, kFolderSize);
+    CopyQStringToWide(chosen, folderRecord + kFolderOffset, kFolderSize);
     return 1;
 }

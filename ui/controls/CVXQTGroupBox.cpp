@@ -13,7 +13,7 @@ int CVXQTGroupBox::Create(const wchar_t* text, ULONG style, const RECT& rect, vo
     setParent(vxctl::ParentWidget(parent));
     vxctl::SetCreateGeometry(this, rect);
     setVisible((style & vxctl::kVisible) != 0);
-    setTitle(vxctl::FromW(text));
+    setTitle(QStringFromWide(text));
     return 1;
 }
 

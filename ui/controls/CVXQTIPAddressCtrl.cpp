@@ -1,9 +1,11 @@
 #include "ui/controls/CVXQTIPAddressCtrl.h"
 
 #include "ui/controls/ControlSupport.h"
+#include "ui/controls/CornerStretch.h"
 #include "ui/controls/IPFieldItem.h"
 
 #include <QLabel>
+#include <QPainter>
 
 namespace {
 const char kOctetSheet[] = "QLineEdit{border-width:0;padding-left:0;padding-right:0;border-style:outset}";
@@ -134,4 +136,16 @@ void CVXQTIPAddressCtrl::EnableWindow(int enable)
                                           "image: url(./Skin/bg_ipedit_nor.png);}")
                          : QStringLiteral("QLineEdit#ParentEdit{background-color:rgb(230, 230, 230);color:gray;"
                                           "image: url(./Skin/bg_ipedit_dis.png);}"));
+}
+
+// The style sheet's image is centred at its own size and shows through the dots; the frame is
+// the state's skin image stretched over the whole field instead (the octets cover its inside).
+void CVXQTIPAddressCtrl::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    QPixmap frame;
+    if (!vxctl::LoadSkinImage(isEnabled() ? L"bg_ipedit_nor.png" : L"bg_ipedit_dis.png", frame))
+        return;
+    QPainter p(this);
+    vxctl::DrawBorderImage(p, rect(), frame, vxctl::kFieldFrameMargin);
 }

@@ -33,6 +33,9 @@ public:
     IPFieldItem* Octet(int i) const { return m_octets[i]; }
     QLabel* Dot(int i) const { return m_dots[i]; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     int m_nCtrlID = -1;
     IPFieldItem* m_octets[4] = {};

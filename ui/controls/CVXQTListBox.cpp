@@ -33,7 +33,7 @@ int CVXQTListBox::GetText(int index, wchar_t* buf, int size) const
     if (index < 0 || index >= count())
         return -1;
     const QString text = item(index)->text();
-    vxctl::CopyText(text, buf, size);
+    CopyQStringToWide(text, buf, size);
     return static_cast<int>(text.toStdWString().size());
 }
 
@@ -49,7 +49,7 @@ int CVXQTListBox::SetCurSel(int index)
 
 int CVXQTListBox::AddString(const wchar_t* text)
 {
-    addItem(vxctl::FromW(text));
+    addItem(QStringFromWide(text));
     return count() - 1;
 }
 

@@ -22,7 +22,7 @@ public:
     // As the combo box: the interface's read is bounded by kTextLimit.
     static constexpr int kTextLimit = MAX_PATH;
     int GetText(int index, wchar_t* buf) const override;
-    int GetText(int index, wchar_t* buf, int size) const;
+    int GetText(int index, wchar_t* buf, int size) const override;
     int GetCurSel() const override;
     int SetCurSel(int index) override;
     int AddString(const wchar_t* text) override;

@@ -93,7 +93,7 @@ void CVXQTListCtrl::EnableWindow(int enable) { setEnabled(enable != 0); }
 
 void CVXQTListCtrl::SetObjectName(const wchar_t* name)
 {
-    const QString n = vxctl::FromW(name);
+    const QString n = QStringFromWide(name);
     horizontalHeader()->setObjectName(n);
     setObjectName(n);
 }
@@ -128,7 +128,7 @@ int CVXQTListCtrl::InsertColumn(int col, const wchar_t* heading, int hide, int, 
 {
     if (col < 0 || col > m_headerLabels.size())
         return -1;
-    m_headerLabels.insert(col, vxctl::FromW(heading));
+    m_headerLabels.insert(col, QStringFromWide(heading));
     setColumnCount(m_headerLabels.size());
     const int w = width() / columnCount();
     for (int c = 0; c < columnCount(); ++c)
@@ -151,7 +151,7 @@ void CVXQTListCtrl::SetColumnHeaderText(int col, const wchar_t* text)
 {
     if (col < 0 || col >= m_headerLabels.size())
         return;
-    m_headerLabels[col] = vxctl::FromW(text);
+    m_headerLabels[col] = QStringFromWide(text);
     setHorizontalHeaderLabels(m_headerLabels);
 }
 
@@ -193,7 +193,7 @@ int CVXQTListCtrl::InsertItem(int row, const wchar_t* text)
     if (row < 0 || row > rowCount())
         return -1;
     setRowCount(rowCount() + 1);
-    QTableWidgetItem* it = NewItem(vxctl::FromW(text));
+    QTableWidgetItem* it = NewItem(QStringFromWide(text));
     auto align = m_columnAlign.find(0);
     if (align != m_columnAlign.end())
         it->setData(Qt::TextAlignmentRole, align->second);
@@ -209,7 +209,7 @@ int CVXQTListCtrl::SetItemText(int row, int col, const wchar_t* text)
 {
     if (!InRange(row, col))
         return 0;
-    QTableWidgetItem* it = NewItem(vxctl::FromW(text));
+    QTableWidgetItem* it = NewItem(QStringFromWide(text));
     auto align = m_columnAlign.find(col);
     if (align != m_columnAlign.end())
         it->setData(Qt::TextAlignmentRole, align->second);
@@ -260,13 +260,13 @@ ULONG CVXQTListCtrl::GetItemData(int row) const
 void CVXQTListCtrl::SetItemIcon(int row, int col, const wchar_t* path)
 {
     if (QTableWidgetItem* it = item(row, col))
-        it->setIcon(QIcon(vxctl::FromW(path)));
+        it->setIcon(QIcon(QStringFromWide(path)));
 }
 
 void CVXQTListCtrl::SetToolTipText(int row, int col, const wchar_t* text)
 {
     if (QTableWidgetItem* it = item(row, col))
-        it->setToolTip(vxctl::FromW(text));
+        it->setToolTip(QStringFromWide(text));
 }
 
 void CVXQTListCtrl::SetRowColor(int row)

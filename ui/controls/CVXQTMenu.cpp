@@ -26,14 +26,14 @@ int CVXQTMenu::SetSkin(const wchar_t* name)
 
 void* CVXQTMenu::AddMenu(const wchar_t* text)
 {
-    return addMenu(vxctl::FromW(text));
+    return addMenu(QStringFromWide(text));
 }
 
 void CVXQTMenu::Popup(int x, int y) { popup(QPoint(x, y)); }
 
 void* CVXQTMenu::AddAction(const wchar_t* text, int id)
 {
-    QAction* action = addAction(vxctl::FromW(text));
+    QAction* action = addAction(QStringFromWide(text));
     action->setData(id);
     return action;
 }

@@ -13,7 +13,7 @@ CVXQTPictureCtrl::CVXQTPictureCtrl(IVXPictureCtrlEvent* sink)
 int CVXQTPictureCtrl::Create(const wchar_t* text, ULONG style, const RECT& rect, void* parent, UINT id)
 {
     vxctl::SetCreateGeometry(this, rect);
-    setText(vxctl::FromW(text));
+    setText(QStringFromWide(text));
     setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     setParent(vxctl::ParentWidget(parent));
     m_nCtrlID = static_cast<int>(id);
@@ -38,7 +38,7 @@ void* CVXQTPictureCtrl::GetHWnd() { return static_cast<QWidget*>(this); }
 
 void CVXQTPictureCtrl::SetWindowTextW(const wchar_t* text)
 {
-    setText(vxctl::FromW(text));
+    setText(QStringFromWide(text));
     update();
 }
 

@@ -23,7 +23,7 @@ CVXQTRadioBox::~CVXQTRadioBox()
 int CVXQTRadioBox::Create(const wchar_t* text, ULONG style, const RECT& rect, void* parent, UINT id)
 {
     vxctl::SetCreateGeometry(this, rect);
-    setText(vxctl::FromW(text));
+    setText(QStringFromWide(text));
     m_nCtrlID = static_cast<int>(id);
     setAutoExclusive(false);
     setCheckable(true);
@@ -62,11 +62,11 @@ void CVXQTRadioBox::SetCheck(int check)
 }
 
 int CVXQTRadioBox::GetCheck() const { return m_bChecked ? 1 : 0; }
-int CVXQTRadioBox::GetWindowTextW(wchar_t* buf, int size) const { return vxctl::CopyText(text(), buf, size); }
+int CVXQTRadioBox::GetWindowTextW(wchar_t* buf, int size) const { return CopyQStringToWide(text(), buf, size); }
 
 void CVXQTRadioBox::SetWindowTextW(const wchar_t* text)
 {
-    setText(vxctl::FromW(text));
+    setText(QStringFromWide(text));
     update();
 }
 
@@ -124,7 +124,7 @@ void CVXQTRadioBox::SetBkColor(ULONG checked, ULONG unchecked)
 
 void CVXQTRadioBox::SetBkRect(bool whole) { m_bWholeBackground = whole; }
 void CVXQTRadioBox::SetTooltipEnable(int) {}
-void CVXQTRadioBox::SetToolTipText(const wchar_t* text) { setToolTip(vxctl::FromW(text)); }
+void CVXQTRadioBox::SetToolTipText(const wchar_t* text) { setToolTip(QStringFromWide(text)); }
 int CVXQTRadioBox::IsWindowVisible() { return isVisible() ? 1 : 0; }
 int CVXQTRadioBox::IsWindow() { return 1; }
 void CVXQTRadioBox::Invalidate(int) {}

@@ -29,7 +29,7 @@ void CVXQTStatic::FitText(const QRect& start, const QFont& f)
 int CVXQTStatic::Create(const wchar_t* text, ULONG style, const RECT& rect, void* parent, UINT id)
 {
     setParent(vxctl::ParentWidget(parent));
-    setText(vxctl::FromW(text));
+    setText(QStringFromWide(text));
     FitText(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), PaintFont());
     setVisible((style & vxctl::kVisible) != 0);
     m_nCtrlID = static_cast<int>(id);
@@ -50,13 +50,13 @@ void CVXQTStatic::MoveWindow(int x, int y, int width, int height) { setGeometry(
 
 int CVXQTStatic::GetStaticText(wchar_t* buf, int size) const
 {
-    vxctl::CopyText(text(), buf, size);
+    CopyQStringToWide(text(), buf, size);
     return 0;
 }
 
 void CVXQTStatic::SetStaticText(const wchar_t* text)
 {
-    setText(vxctl::FromW(text));
+    setText(QStringFromWide(text));
     FitText(geometry(), font());
 }
 
@@ -130,7 +130,7 @@ void CVXQTStatic::SetWrapAnywhere(int wrap)
 }
 
 int CVXQTStatic::GetWrapAnywher() { return m_nWrapAnywhere; }
-void CVXQTStatic::SetToolTipText(const wchar_t* text) { setToolTip(vxctl::FromW(text)); }
+void CVXQTStatic::SetToolTipText(const wchar_t* text) { setToolTip(QStringFromWide(text)); }
 void CVXQTStatic::SetTooltipEnable(int on) { m_nTooltipOn = on; }
 RECT CVXQTStatic::GetGeometry() { return vxctl::InclusiveRect(this); }
 

@@ -123,7 +123,7 @@ int CVXQTTreeCtrl::GetTreeItemText(void* item, wchar_t* buf, int len)
     if (!it)
         return -1;
     const QString text = it->text(0);
-    vxctl::CopyText(text, buf, len);
+    CopyQStringToWide(text, buf, len);
     return static_cast<int>(text.toStdWString().size());
 }
 
@@ -156,7 +156,7 @@ void* CVXQTTreeCtrl::FindChildItem(const wchar_t* text, void* parent) const
 {
     if (!parent)
         return nullptr;
-    const QString wanted = vxctl::FromW(text);
+    const QString wanted = QStringFromWide(text);
     if (parent == kRoot) {
         for (int i = 0; i < topLevelItemCount(); ++i) {
             if (topLevelItem(i)->text(0) == wanted)
@@ -228,7 +228,7 @@ void* CVXQTTreeCtrl::InsertItem(const wchar_t* text, void* parent, void* after)
         return nullptr;
     QuietTree quiet([this](bool on) { Connect(on); });
     auto* it = new QTreeWidgetItem;
-    it->setText(0, vxctl::FromW(text));
+    it->setText(0, QStringFromWide(text));
     it->setForeground(0, m_textColour);
     if (m_bCheckable)
         it->setCheckState(0, Qt::Unchecked);
@@ -399,10 +399,10 @@ void CVXQTTreeCtrl::SetUserCheckable(int on)
 void CVXQTTreeCtrl::SetToolTipText(void* item, const wchar_t* text)
 {
     if (item)
-        Item(item)->setToolTip(0, vxctl::FromW(text));
+        Item(item)->setToolTip(0, QStringFromWide(text));
 }
 
-void CVXQTTreeCtrl::SetObjectName(const wchar_t* name) { setObjectName(vxctl::FromW(name)); }
+void CVXQTTreeCtrl::SetObjectName(const wchar_t* name) { setObjectName(QStringFromWide(name)); }
 
 void CVXQTTreeCtrl::SetItemIconBack(void* item, const wchar_t* name)
 {

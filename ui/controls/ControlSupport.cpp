@@ -6,30 +6,9 @@
 
 namespace vxctl {
 
-QString FromW(const wchar_t* text)
-{
-    return text ? QString::fromWCharArray(text) : QString();
-}
-
-QString FromW(const std::wstring& text)
-{
-    return QString::fromStdWString(text);
-}
-
-int CopyText(const QString& text, wchar_t* buf, int size)
-{
-    if (!buf || size < 1)
-        return 0;
-    const std::wstring w = text.toStdWString();
-    const int n = std::min<int>(static_cast<int>(w.size()), size - 1);
-    std::copy(w.begin(), w.begin() + n, buf);
-    buf[n] = L'\0';
-    return n;
-}
-
 QString SkinFile(const std::wstring& name)
 {
-    return VXSkinPrefix() + FromW(name);
+    return VXSkinPrefix() + QString::fromStdWString(name);
 }
 
 bool LoadSkinImage(const std::wstring& name, QPixmap& image)

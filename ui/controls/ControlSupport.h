@@ -1,8 +1,10 @@
-// Small helpers shared by the Qt controls: text conversion, caller buffers, geometry rules,
-// skin paths and the framework messages a control sends to its Qt parent. GUI thread only.
+// Small helpers shared by the Qt controls: geometry rules, skin paths and the framework messages
+// a control sends to its Qt parent (wide text goes through the framework's QStringFromWide and
+// CopyQStringToWide). GUI thread only.
 #pragma once
 
 #include "ui/controls/ControlsApi.h"
+#include "ui/VXFramework.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -17,14 +19,6 @@ namespace vxctl {
 constexpr DWORD kVisible = 0x10000000u;
 constexpr int kMsgCommand = 273;
 constexpr int kMsgNotify = 78;
-
-// Wide text of the interfaces as Qt text; null gives an empty text.
-QString FromW(const wchar_t* text);
-QString FromW(const std::wstring& text);
-
-// Copies at most size - 1 characters and a terminating zero; returns the number copied.
-// A null buffer or a size below 1 copies nothing.
-int CopyText(const QString& text, wchar_t* buf, int size);
 
 // Skin prefix followed by the name, joined without a separator.
 QString SkinFile(const std::wstring& name);

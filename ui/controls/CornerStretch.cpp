@@ -1,6 +1,10 @@
 #include "ui/controls/CornerStretch.h"
 
+#include <QMargins>
 #include <QPainter>
+#include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace vxctl {
 
@@ -32,6 +36,27 @@ QPixmap StretchKeepCorners(const QPixmap& source, int W, int H)
         p.drawPixmap(right, y, source, hw, hh, w - hw, 1);
     if (right > hw && bottom > hh)
         p.fillRect(QRect(QPoint(hw, hh), QPoint(right - 1, bottom - 1)), QBrush(source.copy(hw, hh, 1, 1)));
+    return out;
+}
+
+void DrawBorderImage(QPainter& painter, const QRect& target, const QPixmap& source, int margin)
+{
+    if (source.isNull() || target.isEmpty())
+        return;
+    const int mx = std::clamp(std::min(margin, (source.width() - 1) / 2), 0, target.width() / 2);
+    const int my = std::clamp(std::min(margin, (source.height() - 1) / 2), 0, target.height() / 2);
+    const QMargins margins(mx, my, mx, my);
+    qDrawBorderPixmap(&painter, target, margins, source, source.rect(), margins);
+}
+
+QPixmap BorderImageOfSize(const QPixmap& source, int width, int height, int margin)
+{
+    if (source.isNull() || width <= 0 || height <= 0)
+        return QPixmap();
+    QPixmap out(width, height);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    DrawBorderImage(p, out.rect(), source, margin);
     return out;
 }
 

@@ -1,7 +1,10 @@
-// Renders a skinned dialog with its title bar and two buttons to a PNG, for a
-// look at the skin: ui_dialog_snapshot <program dir> <out.png>
+// Renders a skinned dialog with its title bar, two edits, two address fields (enabled and
+// disabled) and two buttons to a PNG, for a look at the skin:
+// ui_dialog_snapshot <program dir> <out.png>
+#include "ui/VXEditCtrl.h"
 #include "ui/VXFactory.h"
 #include "ui/VXFramework.h"
+#include "ui/VXIPAddressCtrl.h"
 #include "ui/VXQTDialog.h"
 
 #include <QApplication>
@@ -71,19 +74,36 @@ int main(int argc, char** argv)
     pDialog->SetSkin(&style);
     pDialog->SetDrawBackGround(1);
     pDialog->Create(L"Device Details", nullptr);
-    pDialog->MoveWindow(0, 0, 420, 200);
+    const int width = 480, height = 240;
+    pDialog->MoveWindow(0, 0, width, height);
     auto* pWindow = static_cast<QWidget*>(sink.GetUIWnd());
 
     // Children of the dialog, deleted with it.
     auto* pText = new QLabel("The device configuration was saved.\nRestart the device to apply the new address.",
                              pWindow);
-    pText->setGeometry(30, 55, 360, 60);
+    pText->setGeometry(30, 40, 420, 44);
+
+    // Edits wider and as wide as their skin image, and the address field in both states.
+    const RECT edits[] = {{30, 92, 230, 117}, {250, 92, 400, 117}};
+    for (const RECT& rect : edits) {
+        CVXEditCtrl* pEdit = CreateVXEditCtrl(nullptr);
+        pEdit->Create(0x10000000, rect, pWindow, 0, false);
+        pEdit->SetSkin(L"bg_edit.png");
+        pEdit->SetWindowTextW(L"8000");
+    }
+    for (int enabled = 1; enabled >= 0; --enabled) {
+        CVXIPAddressCtrl* pAddress = CreateVXIPAddressCtrl(nullptr);
+        const int left = enabled ? 30 : 250;
+        pAddress->Create(0x10000000, RECT{left, 135, left + 200, 160}, pWindow, 0);
+        pAddress->SetAddress(192, 168, 1, 100);
+        pAddress->EnableWindow(enabled);
+    }
     auto* pOk = new QPushButton("OK", pWindow);
     auto* pCancel = new QPushButton("Cancel", pWindow);
     pOk->setStyleSheet(ButtonSheet());
     pCancel->setStyleSheet(ButtonSheet());
-    pOk->setGeometry(420 - 172, 200 - 40, 72, 25);
-    pCancel->setGeometry(420 - 90, 200 - 40, 72, 25);
+    pOk->setGeometry(width - 172, height - 40, 72, 25);
+    pCancel->setGeometry(width - 90, height - 40, 72, 25);
 
     pWindow->show();
     const bool saved = pWindow->grab().save(out, "png");

@@ -59,6 +59,14 @@ void WriteImage(const QString& path, int w, int h, QColor colour, bool mark)
     }
     image.save(path);
 }
+
+void WriteFramedImage(const QString& path, int w, int h, QColor frame, QColor fill)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(frame);
+    QPainter(&image).fillRect(1, 1, w - 2, h - 2, fill);
+    image.save(path);
+}
 } // namespace
 
 TestSkin::TestSkin()
@@ -83,6 +91,9 @@ TestSkin::TestSkin()
     };
     for (const Image& i : images)
         WriteImage(Path(QString::fromLatin1(i.name)), i.w, i.h, i.colour, i.mark);
+    WriteFramedImage(Path(QStringLiteral("bg_edit.png")), 40, 20, FieldFrame(true), FieldFill(true));
+    WriteFramedImage(Path(QStringLiteral("bg_ipedit_nor.png")), 40, 20, FieldFrame(true), FieldFill(true));
+    WriteFramedImage(Path(QStringLiteral("bg_ipedit_dis.png")), 40, 20, FieldFrame(false), FieldFill(false));
     SetVXSkinPath((m_dir.path() + QLatin1Char('/')).toStdWString().c_str());
 }
 

@@ -30,10 +30,14 @@ protected:
     void customEvent(QEvent* event) override;
 };
 
-// Writes the skin images the tests use and makes the folder the skin prefix.
+// Writes the skin images the tests use and makes the folder the skin prefix. The field images
+// (bg_edit.png, bg_ipedit_nor.png, bg_ipedit_dis.png) are 40 x 20 with a one-pixel frame.
 class TestSkin
 {
 public:
+    static QColor FieldFrame(bool enabled) { return enabled ? QColor(20, 90, 200) : QColor(120, 120, 120); }
+    static QColor FieldFill(bool enabled) { return enabled ? QColor(250, 250, 240) : QColor(225, 225, 225); }
+
     TestSkin();
     ~TestSkin();
     QString Path(const QString& name) const;

@@ -1,8 +1,11 @@
-// Edit and combo box: reports, validators and text reads into caller buffers.
+// Edit, combo box and list box: reports, validators and text reads into caller buffers.
 #include "TestSupport.h"
 
 #include "ui/controls/CVXQTComboBox.h"
 #include "ui/controls/CVXQTEditCtrl.h"
+#include "ui/controls/CVXQTListBox.h"
+
+#include <functional>
 
 #include <QTest>
 
@@ -46,9 +49,13 @@ private slots:
     void validatorsRefuseCharacters();
     void passwordEditReportsClearText();
     void editTextReadReturnsFullLength();
+    void editSkinFitsTheEdit_data();
+    void editSkinFitsTheEdit();
     void comboReportsOnlyUserChoices();
     void comboTextReadIsBounded();
     void comboRangeChecks();
+    void itemTextReadThroughInterface_data();
+    void itemTextReadThroughInterface();
 };
 
 void EditTests::endOfEntryIsReportedOnce_data()
@@ -141,6 +148,40 @@ void EditTests::editTextReadReturnsFullLength()
     QCOMPARE(std::wstring(buf), std::wstring(L"abc"));
 }
 
+void EditTests::editSkinFitsTheEdit_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("wider than the image") << QSize(200, 25);
+    QTest::newRow("taller than the image") << QSize(120, 44);
+    QTest::newRow("smaller than the image") << QSize(30, 16);
+}
+
+// The skin's frame runs along the edit's own edges and its inside shows no seam of a repeat.
+void EditTests::editSkinFitsTheEdit()
+{
+    QFETCH(QSize, size);
+    TestSkin skin;
+    RecordingParent parent;
+    auto* edit = new CVXQTEditCtrl(nullptr);
+    edit->SetSkin(L"bg_edit.png"); // before Create, as the views do
+    edit->Create(0x10000000, RECT{10, 10, 60, 35}, &parent, 1, false);
+    QVERIFY(ShowActive(&parent));
+    edit->MoveWindow(10, 10, size.width(), size.height());
+
+    const QImage texture = edit->palette().brush(QPalette::Base).texture().toImage();
+    QCOMPARE(texture.size(), size);
+    const int w = size.width(), h = size.height();
+    const QColor frame = TestSkin::FieldFrame(true), fill = TestSkin::FieldFill(true);
+    QCOMPARE(texture.pixelColor(0, h / 2), frame);
+    QCOMPARE(texture.pixelColor(w - 1, h / 2), frame);
+    QCOMPARE(texture.pixelColor(w / 2, 0), frame);
+    QCOMPARE(texture.pixelColor(w / 2, h - 1), frame);
+    for (int x = 1; x < w - 1; ++x)
+        QCOMPARE(texture.pixelColor(x, h / 2), fill);
+    for (int y = 1; y < h - 1; ++y)
+        QCOMPARE(texture.pixelColor(w / 2, y), fill);
+}
+
 void EditTests::comboReportsOnlyUserChoices()
 {
     ComboSink sink;
@@ -189,6 +230,39 @@ void EditTests::comboRangeChecks()
     QCOMPARE(combo.GetCurSel(), 0);
     QCOMPARE(combo.DeleteString(1), -1);
     QCOMPARE(combo.GetLBText(3, buf, 8), -1);
+}
+
+void EditTests::itemTextReadThroughInterface_data()
+{
+    QTest::addColumn<bool>("combo");
+    QTest::newRow("combo box") << true;
+    QTest::newRow("list box") << false;
+}
+
+// Callers holding only the interface pass their buffer's size.
+void EditTests::itemTextReadThroughInterface()
+{
+    QFETCH(bool, combo);
+    CVXQTComboBox comboBox(nullptr);
+    CVXQTListBox listBox(nullptr);
+    CVXComboBox& comboApi = comboBox;
+    CVXListBox& listApi = listBox;
+    std::function<int(int, wchar_t*, int)> read;
+    if (combo) {
+        comboApi.AddString(L"Daylight saving");
+        read = [&comboApi](int i, wchar_t* buf, int size) { return comboApi.GetLBText(i, buf, size); };
+    } else {
+        listApi.AddString(L"Daylight saving");
+        read = [&listApi](int i, wchar_t* buf, int size) { return listApi.GetText(i, buf, size); };
+    }
+    wchar_t small[5];
+    QCOMPARE(read(0, small, 5), 15);
+    QCOMPARE(std::wstring(small), std::wstring(L"Dayl"));
+    wchar_t one[1] = {L'#'};
+    QCOMPARE(read(0, one, 1), 15);
+    QCOMPARE(one[0], L'\0');
+    QCOMPARE(read(1, small, 5), -1);
+    QCOMPARE(read(-1, small, 5), -1);
 }
 
 QObject* NewEditTests() { return new EditTests; }

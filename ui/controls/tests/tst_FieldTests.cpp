@@ -58,6 +58,7 @@ private slots:
     void octetNavigationKeys();
     void addressAsNumberAndBytes();
     void layoutOfOctets();
+    void frameDrawnFromStateImage();
 };
 
 void FieldTests::displayFormats_data()
@@ -221,6 +222,26 @@ void FieldTests::layoutOfOctets()
     QVERIFY(f.ip->styleSheet().contains(QStringLiteral("bg_ipedit_dis.png")));
     f.ip->EnableWindow(1);
     QVERIFY(f.ip->Octet(0)->isEnabled());
+}
+
+// The frame's edges show the state's skin frame; between the octets (behind the dots) only its
+// inside shows.
+void FieldTests::frameDrawnFromStateImage()
+{
+    TestSkin skin;
+    IPFixture f; // 130 x 24
+    QVERIFY(ShowActive(&f.parent));
+    for (bool enabled : {true, false}) {
+        f.ip->EnableWindow(enabled ? 1 : 0);
+        const QImage image = f.ip->grab().toImage();
+        const QColor frame = TestSkin::FieldFrame(enabled), fill = TestSkin::FieldFill(enabled);
+        QCOMPARE(image.pixelColor(0, 12), frame);
+        QCOMPARE(image.pixelColor(65, 0), frame);
+        QCOMPARE(image.pixelColor(65, 23), frame);
+        QCOMPARE(image.pixelColor(1, 12), fill);
+        for (int y = 1; y < 8; ++y) // above the dot's glyph
+            QCOMPARE(image.pixelColor(f.ip->Dot(0)->x() + 2, y), fill);
+    }
 }
 
 QObject* NewFieldTests() { return new FieldTests; }
