@@ -4,6 +4,7 @@
 #include "ui/VXFramework.h"
 #include "ui/VXKeyMap.h"
 #include "ui/VXSkinText.h"
+#include "ui/VXWindowGeometry.h"
 
 #include <QAbstractAnimation>
 #include <QAction>
@@ -156,35 +157,22 @@ void CVXQTMainWindow::SetSkin(DialogStyle* pStyle)
 
 void CVXQTMainWindow::Screen2Client(POINT* lpPoint)
 {
-    if (!lpPoint)
-        return;
-    const QPoint p = mapFromGlobal(QPoint(lpPoint->x, lpPoint->y));
-    lpPoint->x = p.x();
-    lpPoint->y = p.y();
+    VXScreenToClient(this, lpPoint);
 }
 
 void CVXQTMainWindow::Screen2Client(RECT* lpRect)
 {
-    if (!lpRect)
-        return;
-    const QPoint tl = mapFromGlobal(QPoint(lpRect->left, lpRect->top));
-    const QPoint br = mapFromGlobal(QPoint(lpRect->right, lpRect->bottom));
-    *lpRect = RECT{tl.x(), tl.y(), br.x(), br.y()};
+    VXScreenToClient(this, lpRect);
 }
 
 void CVXQTMainWindow::GetDlgClientRect(RECT* lpRect)
 {
-    if (lpRect)
-        *lpRect = RECT{0, 0, width() - 1, height() - 1};
+    VXClientRect(this, lpRect);
 }
 
 void CVXQTMainWindow::GetDlgWindowRect(RECT* lpRect)
 {
-    if (!lpRect)
-        return;
-    const QPoint tl = mapToGlobal(QPoint(0, 0));
-    const QPoint br = mapToGlobal(QPoint(width() - 1, height() - 1));
-    *lpRect = RECT{tl.x(), tl.y(), br.x(), br.y()};
+    VXWindowRect(this, lpRect);
 }
 
 void CVXQTMainWindow::SendDlgMessage(UINT message, UINT, LONG)
