@@ -126,7 +126,7 @@ void CModifyIPFileDlg::CreateControls()
 
     m_pCountCaption = MakeStatic(Translate(L"Selected number of devices:"), RECT{20, H - 30, 140, H}, wnd,
                                  kAlignRight);
-    m_pCountLabel = MakeStatic(Translate(L"0"), RECT{190, H - 37, 230, H - 7}, wnd, kAlignCentre);
+    m_pCountLabel = MakeStatic(L"0", RECT{190, H - 37, 230, H - 7}, wnd, kAlignCentre);
     if (m_pCountLabel) {
         m_pCountLabel->SetTextBold(1);
         m_pCountLabel->SetTextColor(kCountColour);

@@ -278,7 +278,8 @@ void CMainFrameEventImp::ShowDetailsResDlg(const char* ip, std::wstring text, st
 {
     if (!m_spDetailsResDlg || !m_spDetailsResDlg->GetDialog())
         return;
-    m_spDetailsResDlg->SetResultText(ip ? ip : "", text, title);
+    // The title names the operation (the type row), the text is its result.
+    m_spDetailsResDlg->SetResultText(ip ? ip : "", title, text);
     m_spDetailsResDlg->GetDialog()->CenterWindow(nullptr);
     m_spDetailsResDlg->GetDialog()->DoModalDlg();
 }

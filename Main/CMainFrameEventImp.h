@@ -73,6 +73,7 @@ public:
     std::shared_ptr<CLoginDevEventImp> GetLoginDevEventImp() const { return m_spLoginDev; }
     std::shared_ptr<CSysConfigEventImp> GetSysConfigEventImp() const { return m_spSysConfig; }
     std::shared_ptr<CUpgradeEventImp> GetUpgradeEventImp() const { return m_spUpgrade; }
+    std::shared_ptr<CDetialsResDlgEventImp> GetDetailsResDlg() const { return m_spDetailsResDlg; }
     CVXDialog* GetMainWindow() const { return m_pMainWnd; }
     int GetCurrentView() const { return m_nCurView; }
     RECT GetViewsRect() const { return m_rcViews; }

@@ -1,3 +1,4 @@
+#include "Main/CDetialsResDlgEventImp.h"
 #include "Main/CMainFrameChildren.h"
 #include "Main/CMainFrameEventImp.h"
 #include "Main/CToolBarEventImp.h"
@@ -290,6 +291,28 @@ private slots:
         QVERIFY(shown);
         QVERIFY(shown != dynamic_cast<QWidget*>(m_frame->GetMainWindow()));
         QVERIFY(!shown->isVisible());
+    }
+
+    void resultDialogShowsTheTitleAsTypeAndTheTextAsResult()
+    {
+        auto dlg = m_frame->GetDetailsResDlg();
+        if (!dlg || !dlg->GetDialog())
+            QSKIP("no result dialog in this build");
+        auto value = [&dlg](int row) {
+            wchar_t buffer[256] = {};
+            if (CVXStatic* s = dlg->GetValue(row))
+                s->GetStaticText(buffer, 256);
+            return QString::fromWCharArray(buffer);
+        };
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            seen = {value(CDetialsResDlgEventImp::ROW_ADDRESS), value(CDetialsResDlgEventImp::ROW_TYPE),
+                    value(CDetialsResDlgEventImp::ROW_RESULT)};
+            if (QWidget* shown = QApplication::activeModalWidget())
+                shown->close();
+        });
+        m_frame->ShowDetailsResDlg("192.168.1.10", L"user not exist", L"Modify IPs");
+        QCOMPARE(seen, (QStringList{"192.168.1.10", "Modify IPs", "user not exist"}));
     }
 
     void helpAndF1OpenTheManual()
