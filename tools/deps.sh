@@ -8,7 +8,7 @@ PACKAGES=(
   libtinyxml2-dev libjsoncpp-dev libsqlite3-dev libsodium-dev
   libxlsxwriter-dev libminizip-dev libfreexl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth python3-openpyxl fonts-wqy-microhei
+  xvfb xauth libxcb1-dev python3-openpyxl fonts-wqy-microhei
 )
 
 missing=()
@@ -22,4 +22,4 @@ SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+$SUDO apt-get install -y -qq "${missing[@]}"
