@@ -1,6 +1,8 @@
 #include "ui/controls/IPFieldItem.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 
 IPFieldItem::IPFieldItem(QWidget* parent)
@@ -64,4 +66,21 @@ void IPFieldItem::keyPressEvent(QKeyEvent* event)
         break;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// A click that brings the focus selects the whole octet, so that typing replaces what the octet
+// held instead of landing beside it (a lone "0" would refuse every digit behind it). A drag that
+// selects part of the text, or a click in the octet that already has the focus, keeps the caret.
+void IPFieldItem::focusInEvent(QFocusEvent* event)
+{
+    m_bSelectOnRelease = event->reason() == Qt::MouseFocusReason;
+    QLineEdit::focusInEvent(event);
+}
+
+void IPFieldItem::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (m_bSelectOnRelease && !hasSelectedText())
+        selectAll();
+    m_bSelectOnRelease = false;
 }

@@ -24,8 +24,11 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool m_bSelectOnRelease = false; // focus came with a click: select the octet when it ends
     IPFieldItem* m_pNext = nullptr;
     IPFieldItem* m_pPrevious = nullptr;
 };
