@@ -37,6 +37,7 @@ void IPFieldItem::editingFinished() {}
 
 void IPFieldItem::keyPressEvent(QKeyEvent* event)
 {
+    m_bSelectOnRelease = false;
     switch (event->key()) {
     case Qt::Key_Backspace:
         if (text().isEmpty() && m_pPrevious) {
@@ -68,12 +69,14 @@ void IPFieldItem::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-// A click that brings the focus selects the whole octet, so that typing replaces what the octet
-// held instead of landing beside it (a lone "0" would refuse every digit behind it). A drag that
-// selects part of the text, or a click in the octet that already has the focus, keeps the caret.
+// The first click into an octet selects it whole, so that typing replaces what the octet held
+// instead of landing beside it (a lone "0" would refuse every digit behind it). That is a click
+// that brings the focus, or the first click after the window's activation handed the octet the
+// focus. A drag that selects part of the text, or a later click, keeps the caret where it lands.
 void IPFieldItem::focusInEvent(QFocusEvent* event)
 {
-    m_bSelectOnRelease = event->reason() == Qt::MouseFocusReason;
+    const Qt::FocusReason reason = event->reason();
+    m_bSelectOnRelease = reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason;
     QLineEdit::focusInEvent(event);
 }
 

@@ -28,7 +28,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool m_bSelectOnRelease = false; // focus came with a click: select the octet when it ends
+    bool m_bSelectOnRelease = false; // no click or key yet since the focus came: a click selects all
     IPFieldItem* m_pNext = nullptr;
     IPFieldItem* m_pPrevious = nullptr;
 };

@@ -106,6 +106,7 @@ private slots:
     void addressTypedByAPerson();
     void backtabLeavesTheControl();
     void secondClickPlacesTheCaret();
+    void firstClickIntoTheOctetFocusedOnShowing();
     void addressAsNumberAndBytes();
     void layoutOfOctets();
     void frameDrawnFromStateImage();
@@ -306,6 +307,22 @@ void FieldTests::secondClickPlacesTheCaret()
     QVERIFY(!f.ip->Octet(0)->hasSelectedText());
     f.Type(QStringLiteral("<5"));
     QCOMPARE(f.Address(), QStringLiteral("15.0.0.0"));
+}
+
+// Create leaves octet 1 with the focus, which it gets when the window shows: the person's first
+// click into it still selects what it holds; once typed into, a click places the caret.
+void FieldTests::firstClickIntoTheOctetFocusedOnShowing()
+{
+    TypedAddressFixture f;
+    f.ip->SetAddress(0, 0, 0, 0);
+    QVERIFY(ShowActive(&f.parent));
+    QCOMPARE(QApplication::focusWidget(), f.ip->Octet(0));
+    f.ClickAt(40);
+    f.Type(QStringLiteral("10"));
+    QCOMPARE(f.Address(), QStringLiteral("10.0.0.0"));
+    f.ClickAt(46);
+    f.Type(QStringLiteral("<2"));
+    QCOMPARE(f.Address(), QStringLiteral("12.0.0.0"));
 }
 
 void FieldTests::addressAsNumberAndBytes()
