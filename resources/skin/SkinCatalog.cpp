@@ -270,15 +270,60 @@ QImage Logo(const QString& word)
     return image;
 }
 
+// The About header: the title bar's blue carried on as a band, a faint mesh of linked nodes
+// and a network glyph in a soft disc. No text: the band is the same for every program.
 QImage AboutBanner()
 {
-    QImage image = NewImage(356, 58, kBlueLight);
+    const int w = 356, h = 58;
+    QImage image = NewImage(w, h);
     QPainter p;
     BeginPainter(p, image);
-    RoundRect(p, QRectF(14, 9, 40, 40), 9, kBlue, kBlue);
+    QLinearGradient band(0, 0, w, h);
+    band.setColorAt(0.0, kTitle);
+    band.setColorAt(1.0, kBlue);
+    p.fillRect(QRectF(0, 0, w, h), band);
+
+    // Nodes on a loose grid, each shifted by a fixed pseudo-random amount; every node is linked
+    // to its right and lower neighbours. The mesh fades in from the left.
+    const int cols = 12, rows = 3;
+    QPointF nodes[rows][cols];
+    unsigned seed = 7;
+    auto jitter = [&seed](qreal span) {
+        seed = seed * 1103515245u + 12345u;
+        return span * (((seed >> 16) & 0xff) / 255.0 - 0.5);
+    };
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            nodes[r][c] = QPointF(70 + c * 27 + (r % 2) * 13 + jitter(14), 9 + r * 20 + jitter(10));
+    auto alphaAt = [w](qreal x) { return qBound(0.0, (x - 60) / (w - 60), 1.0); };
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const QPointF a = nodes[r][c];
+            QColor line(255, 255, 255, int(20 + 40 * alphaAt(a.x())));
+            p.setPen(QPen(line, 1.0));
+            if (c + 1 < cols)
+                p.drawLine(a, nodes[r][c + 1]);
+            if (r + 1 < rows)
+                p.drawLine(a, nodes[r + 1][c]);
+            if (r + 1 < rows && c + 1 < cols && (r + c) % 3 == 0)
+                p.drawLine(a, nodes[r + 1][c + 1]);
+        }
+    p.setPen(Qt::NoPen);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const QPointF a = nodes[r][c];
+            const bool big = (r * cols + c) % 5 == 2;
+            p.setBrush(QColor(255, 255, 255, int(50 + (big ? 110 : 70) * alphaAt(a.x()))));
+            p.drawEllipse(a, big ? 2.4 : 1.5, big ? 2.4 : 1.5);
+        }
+
+    p.setBrush(QColor(255, 255, 255, 40));
+    p.drawEllipse(QPointF(34, 29), 21, 21);
+    p.setBrush(QColor(255, 255, 255, 30));
+    p.drawEllipse(QPointF(34, 29), 16, 16);
     DrawGlyph(p, GlyphNetwork, QRectF(20, 15, 28, 28), Qt::white, 1.8);
-    p.fillRect(QRectF(70, 20, 150, 6), QColor(170, 195, 226));
-    p.fillRect(QRectF(70, 33, 100, 5), QColor(196, 214, 236));
+
+    p.fillRect(QRectF(0, h - 1, w, 1), kBlueDark);
     return image;
 }
 

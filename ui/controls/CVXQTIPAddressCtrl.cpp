@@ -4,7 +4,9 @@
 #include "ui/controls/CornerStretch.h"
 #include "ui/controls/IPFieldItem.h"
 
+#include <QFocusEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -148,4 +150,41 @@ void CVXQTIPAddressCtrl::paintEvent(QPaintEvent* event)
         return;
     QPainter p(this);
     vxctl::DrawBorderImage(p, rect(), frame, vxctl::kFieldFrameMargin);
+}
+
+// The frame is read-only: focus reaching it (Tab, a click on a dot or the border) goes on to an
+// octet, whose text is selected so that typing replaces it.
+void CVXQTIPAddressCtrl::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!m_octets[0])
+        return;
+    switch (event->reason()) {
+    case Qt::MouseFocusReason: // the press that follows picks the octet nearest to it
+        break;
+    case Qt::BacktabFocusReason: // coming back from octet 1: leave the control
+        focusPreviousChild();
+        break;
+    default:
+        m_octets[0]->setFocus(event->reason());
+        m_octets[0]->selectAll();
+        break;
+    }
+}
+
+void CVXQTIPAddressCtrl::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_octets[0]) {
+        QLineEdit::mousePressEvent(event);
+        return;
+    }
+    // A dot or the frame's edge belongs to the octet on its left (the first at the left edge).
+    const int x = event->position().toPoint().x();
+    IPFieldItem* clicked = m_octets[0];
+    for (IPFieldItem* octet : m_octets) {
+        if (octet->x() <= x)
+            clicked = octet;
+    }
+    clicked->setFocus(Qt::OtherFocusReason);
+    clicked->selectAll();
 }

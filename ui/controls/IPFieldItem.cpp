@@ -1,6 +1,8 @@
 #include "ui/controls/IPFieldItem.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 
 IPFieldItem::IPFieldItem(QWidget* parent)
@@ -35,6 +37,7 @@ void IPFieldItem::editingFinished() {}
 
 void IPFieldItem::keyPressEvent(QKeyEvent* event)
 {
+    m_bSelectOnRelease = false;
     switch (event->key()) {
     case Qt::Key_Backspace:
         if (text().isEmpty() && m_pPrevious) {
@@ -64,4 +67,23 @@ void IPFieldItem::keyPressEvent(QKeyEvent* event)
         break;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// The first click into an octet selects it whole, so that typing replaces what the octet held
+// instead of landing beside it (a lone "0" would refuse every digit behind it). That is a click
+// that brings the focus, or the first click after the window's activation handed the octet the
+// focus. A drag that selects part of the text, or a later click, keeps the caret where it lands.
+void IPFieldItem::focusInEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    m_bSelectOnRelease = reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason;
+    QLineEdit::focusInEvent(event);
+}
+
+void IPFieldItem::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (m_bSelectOnRelease && !hasSelectedText())
+        selectAll();
+    m_bSelectOnRelease = false;
 }

@@ -24,8 +24,11 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool m_bSelectOnRelease = false; // no click or key yet since the focus came: a click selects all
     IPFieldItem* m_pNext = nullptr;
     IPFieldItem* m_pPrevious = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "ui/controls/IPFieldItem.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -22,6 +23,51 @@ struct IPFixture {
     QString Text(int i) const { return ip->Octet(i)->text(); }
     IPFieldItem* Focused() const { return qobject_cast<IPFieldItem*>(QApplication::focusWidget()); }
 };
+
+// The control as the search dialogs build it: 200 pixels wide, so each octet is 46 wide and
+// octet i is centred at 25 + 50 i, with the dots at 48, 98 and 148.
+struct TypedAddressFixture {
+    RecordingParent parent;
+    QLineEdit* before = new QLineEdit(&parent); // the control that precedes it in the tab order
+    CVXQTIPAddressCtrl* ip = new CVXQTIPAddressCtrl(nullptr);
+    TypedAddressFixture() { ip->Create(0x50000000, RECT{20, 20, 220, 45}, &parent, 3001); }
+    QString Address() const
+    {
+        QStringList octets;
+        for (int i = 0; i < 4; ++i)
+            octets << ip->Octet(i)->text();
+        return octets.join(QLatin1Char('.'));
+    }
+    // Clicks what lies at x in the frame, as a person's click would: an octet, a dot or the frame.
+    void ClickAt(int x)
+    {
+        const QPoint p(x, ip->height() / 2);
+        QWidget* target = ip->childAt(p);
+        if (!target)
+            target = ip;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(ip, p));
+    }
+    // Types into whatever has the focus; '<' stands for Backspace.
+    static void Type(const QString& keys)
+    {
+        for (QChar c : keys) {
+            QWidget* w = QApplication::focusWidget();
+            QVERIFY(w);
+            if (c == QLatin1Char('<'))
+                QTest::keyClick(w, Qt::Key_Backspace);
+            else
+                QTest::keyClick(w, c.toLatin1());
+        }
+    }
+};
+
+ULONG DottedToNumber(const QString& dotted)
+{
+    ULONG value = 0;
+    for (const QString& part : dotted.split(QLatin1Char('.')))
+        value = (value << 8) | ULONG(part.toUInt());
+    return value;
+}
 
 _VX_SYSTEMTIME Time(WORD h, WORD m, WORD s)
 {
@@ -56,6 +102,11 @@ private slots:
     void octetTyping_data();
     void octetTyping();
     void octetNavigationKeys();
+    void addressTypedByAPerson_data();
+    void addressTypedByAPerson();
+    void backtabLeavesTheControl();
+    void secondClickPlacesTheCaret();
+    void firstClickIntoTheOctetFocusedOnShowing();
     void addressAsNumberAndBytes();
     void layoutOfOctets();
     void frameDrawnFromStateImage();
@@ -184,6 +235,94 @@ void FieldTests::octetNavigationKeys()
     QCOMPARE(f.Focused(), f.ip->Octet(0));
     QCOMPARE(f.Text(0), QStringLiteral("10"));
     QCOMPARE(f.Text(1), QStringLiteral("1"));
+}
+
+void FieldTests::addressTypedByAPerson_data()
+{
+    QTest::addColumn<QString>("shown");       // the address set before typing, empty for none
+    QTest::addColumn<bool>("enabledLater");   // disabled when shown, enabled just before the click
+    QTest::addColumn<int>("clickX");          // where the click lands in the frame; -1: Tab into it
+    QTest::addColumn<QString>("typed");       // '<' is Backspace
+    QTest::addColumn<QString>("address");
+    QTest::newRow("empty control") << "" << false << 25 << "10.0.0.1" << "10.0.0.1";
+    QTest::newRow("octet erased and typed again") << "" << false << 75 << "41<<99" << ".99..";
+    QTest::newRow("mistyped last digit corrected") << "" << false << 25 << "192.168.1.5<6" << "192.168.1.6";
+    QTest::newRow("backspace back into the previous octet") << "" << false << 25 << "10.1.<<2" << "10.2..";
+    QTest::newRow("click left of a shown 0") << "0.0.0.0" << false << 10 << "41<<<99" << "99.0.0.0";
+    QTest::newRow("click right of a shown 0") << "0.0.0.0" << false << 40 << "41<<<99" << "99.0.0.0";
+    QTest::newRow("start address after enabling") << "0.0.0.0" << true << 10 << "10.0.0.1" << "10.0.0.1";
+    QTest::newRow("end address after enabling") << "0.0.0.0" << true << 40 << "10.0.0.90" << "10.0.0.90";
+    QTest::newRow("three-digit octets replace shown ones") << "10.0.0.1" << true << 25 << "192.168.1.254" << "192.168.1.254";
+    QTest::newRow("click on the first dot") << "0.0.0.0" << true << 50 << "10.0.0.1" << "10.0.0.1";
+    QTest::newRow("click on the last dot") << "0.0.0.0" << false << 150 << "7.8" << "0.0.7.8";
+    QTest::newRow("click on the frame's right edge") << "0.0.0.0" << false << 198 << "7" << "0.0.0.7";
+    QTest::newRow("tab into the frame") << "0.0.0.0" << true << -1 << "10.0.0.1" << "10.0.0.1";
+    QTest::newRow("dot over a selected octet stays") << "1.2.3.4" << false << 25 << ".9" << "9.2.3.4";
+}
+
+// A person clicks into the control (or tabs into it) and types; the octets must end up holding
+// what was typed, whatever the control showed before and however the caret landed.
+void FieldTests::addressTypedByAPerson()
+{
+    QFETCH(QString, shown);
+    QFETCH(bool, enabledLater);
+    QFETCH(int, clickX);
+    QFETCH(QString, typed);
+    QFETCH(QString, address);
+    TypedAddressFixture f;
+    if (!shown.isEmpty())
+        f.ip->SetAddress(ULONG(DottedToNumber(shown)));
+    if (enabledLater)
+        f.ip->EnableWindow(0);
+    QVERIFY(ShowActive(&f.parent));
+    f.before->setFocus();
+    if (enabledLater)
+        f.ip->EnableWindow(1);
+    if (clickX < 0)
+        QTest::keyClick(f.before, Qt::Key_Tab);
+    else
+        f.ClickAt(clickX);
+    f.Type(typed);
+    QCOMPARE(f.Address(), address);
+}
+
+void FieldTests::backtabLeavesTheControl()
+{
+    TypedAddressFixture f;
+    QVERIFY(ShowActive(&f.parent));
+    f.ip->Octet(0)->setFocus();
+    QTest::keyClick(f.ip->Octet(0), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f.before);
+}
+
+void FieldTests::secondClickPlacesTheCaret()
+{
+    TypedAddressFixture f;
+    f.ip->SetAddress(12, 0, 0, 0);
+    QVERIFY(ShowActive(&f.parent));
+    f.before->setFocus();
+    f.ClickAt(25);
+    QCOMPARE(f.ip->Octet(0)->selectedText(), QStringLiteral("12"));
+    f.ClickAt(46); // behind the digits, in the octet that has the focus
+    QVERIFY(!f.ip->Octet(0)->hasSelectedText());
+    f.Type(QStringLiteral("<5"));
+    QCOMPARE(f.Address(), QStringLiteral("15.0.0.0"));
+}
+
+// Create leaves octet 1 with the focus, which it gets when the window shows: the person's first
+// click into it still selects what it holds; once typed into, a click places the caret.
+void FieldTests::firstClickIntoTheOctetFocusedOnShowing()
+{
+    TypedAddressFixture f;
+    f.ip->SetAddress(0, 0, 0, 0);
+    QVERIFY(ShowActive(&f.parent));
+    QCOMPARE(QApplication::focusWidget(), f.ip->Octet(0));
+    f.ClickAt(40);
+    f.Type(QStringLiteral("10"));
+    QCOMPARE(f.Address(), QStringLiteral("10.0.0.0"));
+    f.ClickAt(46);
+    f.Type(QStringLiteral("<2"));
+    QCOMPARE(f.Address(), QStringLiteral("12.0.0.0"));
 }
 
 void FieldTests::addressAsNumberAndBytes()
