@@ -3,6 +3,8 @@
 // a recording list control and search view, and SDK tables that record calls.
 #pragma once
 
+#include "runtime/tests/LoopTestSupport.h"
+
 #include "IPConfig/IModifyIPView.h"
 #include "Main/DeviceInfo.h"
 #include "Main/DeviceSdk.h"
@@ -40,8 +42,6 @@ bool FleetAddressOf(const std::string& mac, std::string* ip, bool* dhcp = nullpt
 // True when an address-list search of ip finds the device with this MAC there.
 bool SearchFinds(const std::string& ip, const std::string& mac);
 
-bool WaitFor(const std::function<bool()>& pred, int timeoutMs = 30000);
-bool DrainLoops(int timeoutMs = 30000);
 std::string ProgramDir();
 
 // A device entry of the list as the search view hands it over.

@@ -85,29 +85,6 @@ bool StartSdkWithFleet(const std::vector<SimDeviceEntry>& fleet)
     return CDeviceSdk::Net().Init(nullptr, nullptr) != 0;
 }
 
-bool WaitFor(const std::function<bool()>& pred, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!pred()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
-
-bool DrainLoops(int timeoutMs)
-{
-    using namespace CorvaneBase;
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    auto onMain = MakeTask([done] { *done = true; });
-    auto onSdk = MakeTask([onMain] { CVXMessageLoopManager::Instance()->GetLoop(ML_MAIN)->PostMessage(onMain); });
-    CVXMessageLoopManager::Instance()->GetLoop(ML_SDK)->PostMessage(onSdk);
-    onSdk.reset();
-    return WaitFor([done] { return done->load(); }, timeoutMs);
-}
-
 std::string ProgramDir()
 {
     return KW_TEST_PROGRAM_DIR;

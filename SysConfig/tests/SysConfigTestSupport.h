@@ -3,6 +3,8 @@
 // device's named blocks back through the SDK.
 #pragma once
 
+#include "runtime/tests/LoopTestSupport.h"
+
 #include "sdk/include/KwSdkTypes.h"
 
 #include <functional>
@@ -20,8 +22,6 @@ struct SimDeviceEntry {
 std::vector<SimDeviceEntry> TestFleet();
 
 bool StartSdkWithFleet(const std::vector<SimDeviceEntry>& fleet);
-bool WaitFor(const std::function<bool()>& pred, int timeoutMs = 30000);
-bool DrainLoops(int timeoutMs = 30000);
 std::string ProgramDir();
 
 // Logs in with admin/password; true when the device answered and accepted.

@@ -3,6 +3,8 @@
 // on this thread, loop 3 on its worker thread).
 #pragma once
 
+#include "runtime/tests/LoopTestSupport.h"
+
 #include "Upgrade/CUpgradeUILogic.h"
 #include "Upgrade/IUpgradeUIView.h"
 #include "ui/VXListCtrl.h"
@@ -15,6 +17,9 @@
 #include <vector>
 
 namespace upgradetest {
+
+using ::DrainLoops;
+using ::WaitFor;
 
 // One simulated device; the fault members are left out of the fleet file when unset.
 struct SimDev {
@@ -36,10 +41,6 @@ struct SimDev {
 // of LinkRules (which end every login and upgrade of the previous fleet).
 bool StartFleet(const std::vector<SimDev>& devices);
 
-// Runs Qt's event loop until pred holds or timeoutMs has passed.
-bool WaitFor(const std::function<bool()>& pred, int timeoutMs = 30000);
-// Returns once every task posted to loop 3 so far has run, and what those posted to loop 1.
-bool DrainLoops(int timeoutMs = 30000);
 
 std::string ProgramDir();
 // A firmware file of size bytes under a temporary folder, starting with head.

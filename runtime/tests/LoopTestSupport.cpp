@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 
+#include <atomic>
+
 using namespace CorvaneBase;
 
 void RegisterStandardLoops()
@@ -37,4 +39,26 @@ bool WaitUntil(const std::function<bool()>& pred, int timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
+}
+
+bool WaitFor(const std::function<bool()>& pred, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!pred()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+bool DrainLoops(int timeoutMs)
+{
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    auto onMain = MakeTask([done] { *done = true; });
+    auto onSdk = MakeTask([onMain] { CVXMessageLoopManager::Instance()->GetLoop(ML_MAIN)->PostMessage(onMain); });
+    CVXMessageLoopManager::Instance()->GetLoop(ML_SDK)->PostMessage(onSdk);
+    onSdk.reset();
+    return WaitFor([done] { return done->load(); }, timeoutMs);
 }

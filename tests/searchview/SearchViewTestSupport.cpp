@@ -37,29 +37,6 @@ CVXQTListCtrl* QtList()
     return view ? dynamic_cast<CVXQTListCtrl*>(view->GetListCtrl()) : nullptr;
 }
 
-bool WaitFor(const std::function<bool()>& pred, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!pred()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
-
-bool DrainLoops()
-{
-    using namespace CorvaneBase;
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    auto onMain = MakeTask([done] { *done = true; });
-    auto onSdk = MakeTask([onMain] { CVXMessageLoopManager::Instance()->GetLoop(ML_MAIN)->PostMessage(onMain); });
-    CVXMessageLoopManager::Instance()->GetLoop(ML_SDK)->PostMessage(onSdk);
-    onSdk.reset();
-    return WaitFor([done] { return done->load(); }, 30000);
-}
-
 bool WaitIdle()
 {
     auto list = DeviceList();

@@ -2,6 +2,8 @@
 // run created, the recorded message boxes and small helpers on the view's list.
 #pragma once
 
+#include "runtime/tests/LoopTestSupport.h"
+
 #include "Main/DeviceInfo.h"
 
 #include <QObject>
@@ -50,10 +52,6 @@ std::shared_ptr<CSearchDevEventImp> SearchView();
 std::shared_ptr<CDeviceListUILogic> DeviceList();
 CVXQTListCtrl* QtList();
 
-// Runs Qt's events (and loop 1) until pred holds or the time-out passes.
-bool WaitFor(const std::function<bool()>& pred, int timeoutMs = 20000);
-// Returns once every task posted to loop 3 so far has run, and the tasks those posted to loop 1.
-bool DrainLoops();
 // Waits until no search or manual add runs and the loops are drained.
 bool WaitIdle();
 
