@@ -2,6 +2,7 @@
 
 #include "Main/CMainFrameEventImp.h"
 #include "Main/FillMsgDlgStyle.h"
+#include "Main/StandardDialog.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXStreamConvert.h"
 #include "runtime/CVXSystem.h"
@@ -77,20 +78,8 @@ std::shared_ptr<CAboutDlgEventImp> CAboutDlgEventImp::CreateInstance(std::weak_p
 
 int CAboutDlgEventImp::Create()
 {
-    DialogStyle style;
-    FillMsgDlgStyle(&style, MSGDLG_TITLE_27);
     std::shared_ptr<CMainFrameEventImp> frame = m_wpMainFrame.lock();
-    m_dialog.Reset(CreateVXDialog(this, frame ? frame->GetUIWnd() : nullptr, 0));
-    CVXDialog* dialog = m_dialog.Get();
-    if (!dialog)
-        return 0;
-    dialog->SetSkin(&style);
-    dialog->Create(L"AboutDlg", nullptr);
-    dialog->SetWindowTextW(Translate(L"About"));
-    dialog->MoveWindow(0, 0, 358, 250);
-    dialog->CenterWindow(nullptr);
-    dialog->SetDrawBackGround(1);
-    dialog->ShowWindow(0);
+    CreateStandardDialog(m_dialog, this, frame ? frame->GetUIWnd() : nullptr, MSGDLG_TITLE_27, L"AboutDlg", L"About", 358, 250);
     return 0;
 }
 

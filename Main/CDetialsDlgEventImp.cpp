@@ -3,6 +3,7 @@
 #include "Main/CMainFrameChildren.h"
 #include "Main/DetailsTexts.h"
 #include "Main/FillMsgDlgStyle.h"
+#include "Main/StandardDialog.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXStreamConvert.h"
 #include "ui/VXEditCtrl.h"
@@ -74,20 +75,8 @@ std::shared_ptr<CDetialsDlgEventImp> CDetialsDlgEventImp::CreateInstance(std::we
 
 int CDetialsDlgEventImp::Create()
 {
-    DialogStyle style;
-    FillMsgDlgStyle(&style, MSGDLG_TITLE_30);
     std::shared_ptr<CSearchDevEventImp> view = m_wpSearchView.lock();
-    m_dialog.Reset(CreateVXDialog(this, view ? view->GetUIWnd() : nullptr, 0));
-    CVXDialog* dialog = m_dialog.Get();
-    if (!dialog)
-        return 0;
-    dialog->SetSkin(&style);
-    dialog->Create(L"Details", nullptr);
-    dialog->SetWindowTextW(Translate(L"Details"));
-    dialog->MoveWindow(0, 0, 600, 450);
-    dialog->CenterWindow(nullptr);
-    dialog->SetDrawBackGround(1);
-    dialog->ShowWindow(0);
+    CreateStandardDialog(m_dialog, this, view ? view->GetUIWnd() : nullptr, MSGDLG_TITLE_30, L"Details", L"Details", 600, 450);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "Main/CMainFrameEventImp.h"
 #include "Main/ConfigResultTexts.h"
 #include "Main/FillMsgDlgStyle.h"
+#include "Main/StandardDialog.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXStreamConvert.h"
 #include "ui/VXFactory.h"
@@ -43,20 +44,8 @@ std::shared_ptr<CDetialsResDlgEventImp> CDetialsResDlgEventImp::CreateInstance(s
 
 int CDetialsResDlgEventImp::Create()
 {
-    DialogStyle style;
-    FillMsgDlgStyle(&style, MSGDLG_TITLE_30);
     std::shared_ptr<CMainFrameEventImp> frame = m_wpMainFrame.lock();
-    m_dialog.Reset(CreateVXDialog(this, frame ? frame->GetUIWnd() : nullptr, 0));
-    CVXDialog* dialog = m_dialog.Get();
-    if (!dialog)
-        return 0;
-    dialog->SetSkin(&style);
-    dialog->Create(L"Details", nullptr);
-    dialog->SetWindowTextW(Translate(L"Details"));
-    dialog->MoveWindow(0, 0, 550, 250);
-    dialog->CenterWindow(nullptr);
-    dialog->SetDrawBackGround(1);
-    dialog->ShowWindow(0);
+    CreateStandardDialog(m_dialog, this, frame ? frame->GetUIWnd() : nullptr, MSGDLG_TITLE_30, L"Details", L"Details", 550, 250);
     return 0;
 }
 

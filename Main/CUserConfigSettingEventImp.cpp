@@ -2,6 +2,7 @@
 
 #include "Main/CMainFrameEventImp.h"
 #include "Main/FillMsgDlgStyle.h"
+#include "Main/StandardDialog.h"
 #include "Main/UserConfigValues.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
@@ -75,20 +76,8 @@ CUserConfigSettingEventImp::CreateInstance(std::weak_ptr<CMainFrameEventImp> mai
 
 int CUserConfigSettingEventImp::Create()
 {
-    DialogStyle style;
-    FillMsgDlgStyle(&style, MSGDLG_TITLE_30);
     std::shared_ptr<CMainFrameEventImp> frame = m_wpMainFrame.lock();
-    m_dialog.Reset(CreateVXDialog(this, frame ? frame->GetUIWnd() : nullptr, 0));
-    CVXDialog* dialog = m_dialog.Get();
-    if (!dialog)
-        return 0;
-    dialog->SetSkin(&style);
-    dialog->Create(L"Setting", nullptr);
-    dialog->SetWindowTextW(Translate(L"Setting"));
-    dialog->MoveWindow(0, 0, 500, 270);
-    dialog->CenterWindow(nullptr);
-    dialog->SetDrawBackGround(1);
-    dialog->ShowWindow(0);
+    CreateStandardDialog(m_dialog, this, frame ? frame->GetUIWnd() : nullptr, MSGDLG_TITLE_30, L"Setting", L"Setting", 500, 270);
     return 0;
 }
 
