@@ -3,6 +3,7 @@
 #include "Main/CSearchDevEventImp.h"
 #include "Main/SearchDialogParts.h"
 #include "Main/SearchRangeRules.h"
+#include "Main/StandardDialog.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
 #include "runtime/MessageBox.h"
@@ -46,17 +47,7 @@ void CSearchSettingEventImp::CreateDialog()
     auto view = m_wpSearchView.lock();
     DialogStyle style;
     FillSettingDlgStyle(&style);
-    m_dialog.Reset(CreateVXDialog(this, view ? view->GetUIWnd() : nullptr, 0));
-    CVXDialog* dialog = m_dialog.Get();
-    if (!dialog)
-        return;
-    dialog->SetSkin(&style);
-    dialog->Create(L"Setting", nullptr);
-    dialog->SetWindowTextW(Translate(L"Setting"));
-    dialog->MoveWindow(0, 0, 600, 330);
-    dialog->CenterWindow(nullptr);
-    dialog->SetDrawBackGround(1);
-    dialog->ShowWindow(0);
+    CreateSkinnedDialog(m_dialog, this, view ? view->GetUIWnd() : nullptr, style, L"Setting", L"Setting", 600, 330);
 }
 
 void CSearchSettingEventImp::Dlg_OnInit(int bCreateControls)

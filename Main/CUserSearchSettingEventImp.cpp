@@ -5,6 +5,7 @@
 #include "Main/SearchDialogParts.h"
 #include "Main/RecordText.h"
 #include "Main/SearchRangeRules.h"
+#include "Main/StandardDialog.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
 #include "runtime/MessageBox.h"
@@ -83,17 +84,7 @@ void CUserSearchSettingEventImp::CreateDialog()
         return;
     DialogStyle style;
     FillSettingDlgStyle(&style);
-    m_dialog.Reset(CreateVXDialog(this, mainFrame->GetMainWindow()->GetUIWnd(), 0));
-    CVXDialog* dialog = m_dialog.Get();
-    if (!dialog)
-        return;
-    dialog->SetSkin(&style);
-    dialog->Create(L"Setting", nullptr);
-    dialog->SetWindowTextW(Translate(L"Setting"));
-    dialog->MoveWindow(0, 0, 600, 330);
-    dialog->CenterWindow(nullptr);
-    dialog->SetDrawBackGround(1);
-    dialog->ShowWindow(0);
+    CreateSkinnedDialog(m_dialog, this, mainFrame->GetMainWindow()->GetUIWnd(), style, L"Setting", L"Setting", 600, 330);
 }
 
 void CUserSearchSettingEventImp::Dlg_OnInit(int bCreateControls)

@@ -7,11 +7,9 @@
 #include "ui/VXFactory.h"
 #include "ui/VXSkinStyles.h"
 
-int CreateStandardDialog(CDialogOwner& owner, IVXDialogEvent* sink, void* parent, int titleHeight,
-                         const wchar_t* name, const wchar_t* titleKey, int width, int height)
+int CreateSkinnedDialog(CDialogOwner& owner, IVXDialogEvent* sink, void* parent, DialogStyle style,
+                        const wchar_t* name, const wchar_t* titleKey, int width, int height)
 {
-    DialogStyle style;
-    FillMsgDlgStyle(&style, titleHeight);
     owner.Reset(CreateVXDialog(sink, parent, 0));
     CVXDialog* dialog = owner.Get();
     if (!dialog)
@@ -24,4 +22,12 @@ int CreateStandardDialog(CDialogOwner& owner, IVXDialogEvent* sink, void* parent
     dialog->SetDrawBackGround(1);
     dialog->ShowWindow(0);
     return 1;
+}
+
+int CreateStandardDialog(CDialogOwner& owner, IVXDialogEvent* sink, void* parent, int titleHeight,
+                         const wchar_t* name, const wchar_t* titleKey, int width, int height)
+{
+    DialogStyle style;
+    FillMsgDlgStyle(&style, titleHeight);
+    return CreateSkinnedDialog(owner, sink, parent, style, name, titleKey, width, height);
 }
