@@ -32,6 +32,8 @@ public:
 
     // The scale level (1 to 7) for the current 24-hour width; 0 when there is nothing to scale.
     static int ScaleLevel(double pixelsPerHour);
+    // The scale label of unit u at a level.
+    static QString ScaleLabel(int level, int u);
 
 signals:
     void PropertyChanged();

@@ -40,7 +40,9 @@ QString Two(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-QString ScaleLabel(int level, int u)
+} // namespace
+
+QString VXQtPlayProgressPanel::ScaleLabel(int level, int u)
 {
     switch (level) {
     case 1:
@@ -59,6 +61,8 @@ QString ScaleLabel(int level, int u)
         return QStringLiteral("%1").arg(u / 4, 2, 10, QLatin1Char(' '));
     }
 }
+
+namespace {
 
 QString Clock(long long secs)
 {
