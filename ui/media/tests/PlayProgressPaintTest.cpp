@@ -222,17 +222,23 @@ private slots:
     {
         QTest::addColumn<int>("channel");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("record of no length") << 3 << false;
-        QTest::newRow("record of no length, cut mode") << 3 << true;
-        QTest::newRow("channel not in the table") << 42 << true;
+        QTest::addColumn<bool>("position");
+        QTest::newRow("record of no length") << 3 << false << false;
+        QTest::newRow("record of no length, cut mode") << 3 << true << false;
+        QTest::newRow("record of no length, position set") << 3 << true << true;
+        QTest::newRow("channel not in the table") << 42 << true << false;
     }
 
     void singleChannelModeWithoutASpanDrawsNoPosition()
     {
         QFETCH(int, channel);
         QFETCH(bool, cut);
+        QFETCH(bool, position);
         F f;
         f.panel->SetChannelInfo(F::Channel(3, {{2, kDay + 100, kDay + 100, 0}}));
+        if (position)
+            f.panel->SetPosition(3, kDay + 100);
+        QCOMPARE(f.panel->GetPosition(3), position ? kDay + 100 : 0);
         f.panel->SetCutMode(cut);
         f.panel->SetSingleChannelMode(channel, true);
         const QImage image = f.TimeLine()->grab().toImage();
