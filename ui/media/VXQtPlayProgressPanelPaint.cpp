@@ -75,6 +75,39 @@ void Fill(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& colou
     painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), colour);
 }
 
+// One calendar day: whether a time falls on it and its time of day. A day of exactly 86400
+// seconds has no clock change, so both follow from its start without a localtime call per record.
+class CalendarDay {
+public:
+    explicit CalendarDay(const PlayProgressDate& date)
+        : m_date(date), m_nStart(PlayProgressModel::DayStart(date)), m_nNext(m_nStart + 86400)
+    {
+        m_bUniform = m_nStart != -1 && m_nNext <= 2147483647LL &&
+                     PlayProgressModel::DateOf(static_cast<int>(m_nStart)) == date &&
+                     PlayProgressModel::TimeOfDay(static_cast<int>(m_nStart)) == 0 &&
+                     PlayProgressModel::TimeOfDay(static_cast<int>(m_nNext)) == 0 &&
+                     PlayProgressModel::DateOf(static_cast<int>(m_nNext)) != date;
+    }
+    bool Contains(int t) const
+    {
+        if (m_bUniform)
+            return m_nStart <= t && t < m_nNext;
+        return PlayProgressModel::DateOf(t) == m_date;
+    }
+    int TimeOfDay(int t) const
+    {
+        if (m_bUniform)
+            return static_cast<int>(t - m_nStart);
+        return PlayProgressModel::TimeOfDay(t);
+    }
+
+private:
+    PlayProgressDate m_date;
+    long long m_nStart;
+    long long m_nNext;
+    bool m_bUniform = false;
+};
+
 QColor RecordColour(int type)
 {
     switch (type) {
@@ -344,11 +377,12 @@ void VXQtPlayProgressPanel::PaintRecords(QPainter& painter, int row, int channel
         const PlayProgressDate current = day->second.current;
         const auto listed = day->second.mapDates.find(current);
         if (listed != day->second.mapDates.end()) {
+            const CalendarDay today(current);
             for (const PlayProgressRecord* record : listed->second) {
                 if ((m.m_nTypeMask & 1) == 0 && (record->nType & ~m.m_nTypeMask) != 0)
                     continue;
-                const int s = PlayProgressModel::DateOf(record->nStart) == current ? PlayProgressModel::TimeOfDay(record->nStart) : 0;
-                const int e = PlayProgressModel::DateOf(record->nEnd) == current ? PlayProgressModel::TimeOfDay(record->nEnd) : 86400;
+                const int s = today.Contains(record->nStart) ? today.TimeOfDay(record->nStart) : 0;
+                const int e = today.Contains(record->nEnd) ? today.TimeOfDay(record->nEnd) : 86400;
                 const int x1 = ToInt(double(m.m_nTotal0) * s / 86400.0 - m.m_nOffset0) + L;
                 const int x2 = ToInt(double(m.m_nTotal0) * e / 86400.0 - m.m_nOffset0) + L;
                 const QRect rect(QPoint(x1, top), QPoint(x2, bottom));

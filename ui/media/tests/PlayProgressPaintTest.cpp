@@ -146,6 +146,34 @@ private slots:
         QVERIFY(Near(image.pixelColor(F::kLeft + 180, F::RowY(0)), OverTrack(66, 208, 23)));
     }
 
+    void recordsFollowTheClockOnTheDayItChanges_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::newRow("summer day") << 1;
+        QTest::newRow("clocks go forward") << 26;
+    }
+
+    void recordsFollowTheClockOnTheDayItChanges()
+    {
+        QFETCH(int, day);
+        ZoneGuard zone("Europe/Berlin");
+        struct tm parts {};
+        parts.tm_year = 117;
+        parts.tm_mon = day == 1 ? 6 : 2;
+        parts.tm_mday = day;
+        parts.tm_hour = 10;
+        parts.tm_isdst = -1;
+        const int tenOClock = static_cast<int>(mktime(&parts));
+        F f;
+        f.panel->SetChannelInfo(F::Channel(0, {{2, tenOClock, tenOClock + 7200, 0}}));
+        f.panel->SetRecordTypeFilter(1);
+        f.panel->SetGlobalCursor(true); // no row cursors over the record
+        const QImage image = f.TimeLine()->grab().toImage();
+        // 10:00 to 12:00 of the local clock: pixels 166 to 200 of a 400-pixel day.
+        QVERIFY(Near(image.pixelColor(F::kLeft + 175, F::RowY(0)), OverTrack(66, 208, 23)));
+        QCOMPARE(image.pixelColor(F::kLeft + 158, F::RowY(0)), kTrack);
+    }
+
     void cutBandIsFilledBetweenWhiteBorders()
     {
         F f;
