@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <climits>
 
@@ -252,6 +253,32 @@ private slots:
         f.panel->OnBtnZoomOut();
         f.panel->OnBtnZoomOut();
         QCOMPARE(f.Model().m_nZoom0, 11);
+    }
+
+    void wheelOverTheBarZoomsAboutThePointer()
+    {
+        struct Case {
+            QPoint at;
+            int delta;
+            int startZoom;
+            int wantZoom;
+            int wantOffset;
+        };
+        const Case cases[] = {
+            {QPoint(F::kLeft + 100, F::RowY(0)), 120, 1, 2, 100},
+            {QPoint(F::kLeft + 100, F::RowY(0)), -120, 2, 1, 0},
+            {QPoint(50, F::RowY(0)), 120, 1, 1, 0}, // over the names: nothing
+        };
+        for (const Case& c : cases) {
+            F f;
+            f.panel->SetZoom(c.startZoom);
+            QWheelEvent wheel(c.at, f.TimeLine()->mapToGlobal(c.at), QPoint(), QPoint(0, c.delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(f.TimeLine(), &wheel);
+            QCOMPARE(f.Model().m_nZoom0, c.wantZoom);
+            QCOMPARE(f.Model().m_nOffset0, c.wantOffset);
+            QCOMPARE(f.panel->Zoomer()->value(), c.wantZoom);
+        }
     }
 
     void removingChannelsClearsTheirState()
