@@ -1,11 +1,43 @@
-// The time-line progress panel interface and its sink. GUI thread only; the Qt
-// panel of the media widgets names and overrides the 30 operations.
+// The time-line progress panel interface, its records and its sink. GUI thread only;
+// the Qt panel of the media widgets overrides every operation.
 #pragma once
 
 #include "platform/WinTypes.h"
 #include "ui/VXTypes.h"
 
+#include <array>
 #include <map>
+#include <string>
+#include <vector>
+
+// One recording segment; times are seconds since 1970-01-01 00:00 UTC.
+struct PlayProgressRecord {
+    int nType = 0; // type bits: 2, 4 and 8 are drawn in their own colours
+    int nStart = 0;
+    int nEnd = 0;
+    int nReserved = 0; // copied with the record, never read
+};
+
+// What a caller hands in for one channel.
+struct PlayProgressChannelInfo {
+    int nChannel = 0;
+    std::wstring strName;
+    std::vector<PlayProgressRecord> vecRecords; // in the caller's order
+    std::vector<std::array<int, 3>> vecExtra;   // copied with the info, never read
+};
+
+// Layout items: rectangles as "x,y,w,h" (0 bar, 1 rows, 2 and 3 day arrows, 4 time line,
+// 5 picture, 13 zoomer, 26-29 the four buttons) and the zoomer's images (6-12).
+struct PlayProgressLayout {
+    int nReserved1 = 0;
+    int nReserved2 = 0;
+    std::wstring strItem[30];
+};
+
+// Skin items: image names under the skin folder (24-37 buttons, 43-48 time line, 49 picture).
+struct PlayProgressSkin {
+    std::wstring strItem[50];
+};
 
 class IPlayProgressEvent {
 public:
@@ -18,8 +50,6 @@ public:
     virtual void PPP_OnMouseLeave(UINT /*nID*/) {}
 };
 
-struct PlayProgressChannelInfo;
-
 class CVXPlayProgressPanel {
 public:
     explicit CVXPlayProgressPanel(IPlayProgressEvent* pSink) : m_pSink(pSink) {}
@@ -27,41 +57,46 @@ public:
     CVXPlayProgressPanel& operator=(const CVXPlayProgressPanel&) = default;
     virtual ~CVXPlayProgressPanel() { m_mapChannels.clear(); }
 
-    virtual void PPP_Op1() {}
-    virtual void PPP_Op2() {}
-    virtual void PPP_Op3() {}
-    virtual int PPP_Op4() { return 0; }
-    virtual void PPP_Op5() {}
-    virtual void PPP_Op6() {}
-    virtual void PPP_Op7() {}
-    virtual void PPP_Op8() {}
-    virtual void PPP_Op9() {}
-    virtual void PPP_Op10() {}
-    virtual void PPP_Op11() {}
-    virtual void PPP_Op12() {}
-    virtual int PPP_Op13() { return 0; }
-    virtual void PPP_Op14() {}
-    virtual void PPP_Op15() {}
-    virtual void PPP_Op16() {}
-    virtual void PPP_Op17() {}
-    virtual int PPP_Op18() { return 0; }
-    virtual void PPP_Op19() {}
-    virtual void PPP_Op20() {}
-    virtual void PPP_Op21() {}
-    virtual void PPP_Op22() {}
-    virtual void PPP_Op23() {}
-    virtual void PPP_Op24() {}
-    virtual void PPP_Op25() {}
-    virtual void PPP_Op26() {}
-    virtual void PPP_Op27() {}
-    virtual void PPP_Op28() {}
-    virtual void PPP_Op29() {}
-    virtual void PPP_Op30() {}
+    virtual void SetChannelInfo(const PlayProgressChannelInfo& /*info*/) {}
+    virtual void RemoveAllChannels() {}
+    virtual void RemoveChannel(int /*nChannel*/) {}
+    virtual const PlayProgressChannelInfo* GetChannelInfo(int /*nChannel*/) { return nullptr; }
+    virtual void SetBkImage(const wchar_t* /*pszName*/) {}
+    // Six operations that the panel does not support; named by what they take.
+    virtual void UnsupportedFiveArgs(int, int, int, int, int) {}
+    virtual void UnsupportedFiveArgs2(int, int, int, int, int) {}
+    virtual void UnsupportedNoArgs() {}
+    virtual void SetZoom(int /*nValue*/) {}
+    virtual void UnsupportedTwoArgs(int, int) {}
+    virtual void UnsupportedOneArg(int) {}
+    virtual void SetRecordTypeFilter(int /*nMask*/) {}
+    virtual int Create(ULONG /*dwExStyle*/, ULONG /*dwStyle*/, ULONG /*dwReserved*/, const RECT& /*rect*/,
+                       void* /*pParent*/, UINT /*nID*/)
+    {
+        return 0;
+    }
+    virtual void ShowWindow(int /*bShow*/) {}
+    virtual void MoveWindow(RECT* /*lpRect*/) {}
+    virtual void MoveWindow(int /*x*/, int /*y*/, int /*nWidth*/, int /*nHeight*/) {}
+    virtual void SetPosition(int /*nChannel*/, int /*nTime*/) {}
+    virtual int GetPosition(int /*nChannel*/) { return 0; }
+    virtual void SetPositionOffset(int /*nChannel*/, int /*nOffset*/) {}
+    virtual void SetHighlightChannel(int /*nChannel*/) {}
+    virtual void SetSingleChannelMode(int /*nChannel*/, bool /*bOn*/) {}
+    virtual void ScrollDown() {}
+    virtual void ScrollUp() {}
+    virtual void SetLayout(const PlayProgressLayout& /*layout*/, int /*nReserved*/) {}
+    virtual void SetSkin(const PlayProgressSkin& /*skin*/) {}
+    virtual void SetGlobalCursor(bool /*bOn*/) {}
+    virtual void SetCutMode(bool /*bOn*/) {}
+    virtual void CenterOnTime(int /*nTime*/) {}
+    virtual void SetCutPosition(unsigned /*nIndex*/, double /*dTime*/) {}
+    virtual void UnsupportedOneArg2(int) {}
 
     IPlayProgressEvent* GetSink() const { return m_pSink; }
 
 protected:
     IPlayProgressEvent* m_pSink;
-    // Channel number -> the panel's channel record (defined by the media widgets).
-    std::map<int, PlayProgressChannelInfo*> m_mapChannels;
+    // Channel number -> the channel's record, ascending by channel.
+    std::map<int, PlayProgressChannelInfo> m_mapChannels;
 };

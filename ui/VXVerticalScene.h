@@ -7,20 +7,35 @@
 #include "ui/VXTypes.h"
 #include "ui/VXSkinStyles.h"
 
+// nWhich 1: distance to the near edge of the covered zone; 0: to its far edge (metres).
 class IVXVerticalSceneEvent {
 public:
-    virtual void OnDistanceChanged() {}
-    virtual void OnCoverageChanged() {}
-    virtual void OnCameraChanged() {}
-    virtual void OnViewAngleChanged() {}
+    virtual void OnDistanceChanged(int /*nWhich*/, double /*dMetres*/) {}
+    virtual void OnCoverageChanged(double /*dAboveGround*/, double /*dNearShare*/, double /*dFarShare*/,
+                                   double /*dAboveGround2*/)
+    {
+    }
+    virtual int OnCameraChanged(double /*dTilt*/, double /*dHeight*/) { return 0; }
+    virtual void OnViewAngleChanged(double /*dHFov*/) {}
 };
 
 class IVXVerticalSceneCEvent {
 public:
-    virtual void OnDistanceChanged() {}
-    virtual void OnCoverageChanged() {}
-    virtual void OnCameraChanged() {}
-    virtual void OnViewAngleChanged() {}
+    virtual void OnDistanceChanged(int /*nWhich*/, double /*dMetres*/) {}
+    virtual void OnCoverageChanged(double /*dAboveGround*/, double /*dNearShare*/, double /*dFarShare*/,
+                                   double /*dAboveGround2*/)
+    {
+    }
+    virtual int OnCameraChanged(double /*dTilt*/, double /*dHeight*/) { return 0; }
+    virtual void OnViewAngleChanged(double /*dHFov*/) {}
+};
+
+// Internal sink of the scenes' draggable markers: the marker's type and its clamped
+// coordinate in the scene.
+class IVXSliderEvent {
+public:
+    virtual ~IVXSliderEvent() = default;
+    virtual void OnSliderMoved(int /*nType*/, double /*dPosition*/) {}
 };
 
 class CVXVerticalScene {

@@ -1,9 +1,16 @@
 // Factories of the media and scene widgets.
 #include "ui/VXFactory.h"
 
-CVXPlayProgressPanel* CreateVXPlayProgressPanel(IPlayProgressEvent*)
+#include "ui/media/CVXQTNumSpiner.h"
+#include "ui/media/CVXQTPlayProgressPanel.h"
+#include "ui/media/CVXQTVerticalScene.h"
+#include "ui/media/CVXQTVerticalSceneC.h"
+
+#include <new>
+
+CVXPlayProgressPanel* CreateVXPlayProgressPanel(IPlayProgressEvent* pSink)
 {
-    return nullptr;
+    return new (std::nothrow) CVXQTPlayProgressPanel(pSink);
 }
 
 CVXVideoWindow* CreateVXVideoWindow(int, IVXVideoWindowEvent*, int, int)
@@ -11,9 +18,9 @@ CVXVideoWindow* CreateVXVideoWindow(int, IVXVideoWindowEvent*, int, int)
     return nullptr;
 }
 
-CVXNumSpiner* CreateVXNumSpiner(IVXNumSpinerEvent*)
+CVXNumSpiner* CreateVXNumSpiner(IVXNumSpinerEvent* pSink)
 {
-    return nullptr;
+    return new (std::nothrow) CVXQTNumSpiner(pSink);
 }
 
 CVXImagePanel* CreateVXImagePanel(IVXImagePanelEvent*)
@@ -31,14 +38,14 @@ CVXHorizontalScene* CreateVXHorizontalScene()
     return nullptr;
 }
 
-CVXVerticalScene* CreateVXVerticalScene(IVXVerticalSceneEvent*)
+CVXVerticalScene* CreateVXVerticalScene(IVXVerticalSceneEvent* pSink)
 {
-    return nullptr;
+    return new (std::nothrow) CVXQTVerticalScene(pSink);
 }
 
-CVXVerticalSceneC* CreateVXVerticalSceneC(IVXVerticalSceneCEvent*)
+CVXVerticalSceneC* CreateVXVerticalSceneC(IVXVerticalSceneCEvent* pSink)
 {
-    return nullptr;
+    return new (std::nothrow) CVXQTVerticalSceneC(pSink);
 }
 
 CVXSimulationScene* CreateVXSimulationScene()
