@@ -288,3 +288,19 @@ void CSysConfigEventImp::SetItemResult(int treeItem, int code)
     if (m_spSysTree)
         m_spSysTree->SetItemResult(treeItem, code);
 }
+
+void CSysConfigEventImp::OnPasswordChanged(const std::string& ip, const std::string& mac, const std::string& user,
+                                           const char* newPassword)
+{
+    DEVICE_LIST* devices = m_spHost ? m_spHost->GetDeviceList() : nullptr;
+    if (!devices || !newPassword)
+        return;
+    // By identity, not by index: every record of that device and login user.
+    for (const DEVICE_INFO_PTR& dev : *devices) {
+        if (!dev)
+            continue;
+        const DEVICE_NET_INFO_EX& rec = dev->stSearchInfo;
+        if (FieldText(rec.szIP) == ip && FieldText(rec.szMac) == mac && FieldText(dev->szUserName) == user)
+            SetFieldText(dev->szPassword, sizeof dev->szPassword, newPassword, 15);
+    }
+}
