@@ -7,6 +7,7 @@
 #include "SysConfig/CSysTreeEventImp.h"
 #include "SysConfig/ConfigTypes.h"
 #include "SysConfig/ISysConfigHost.h"
+#include "SysConfig/WipeBytes.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXLocalTime.h"
 #include "runtime/DeviceType.h"
@@ -166,8 +167,8 @@ void CSysConfigEventImp::StartConfig(int type)
         char oldPassword[16] = {};
         m_spPasswordDlg->GetPasswords(newPassword, oldPassword);
         m_spConfigUILogic->SetPassword(oldPassword, newPassword);
-        std::memset(newPassword, 0, sizeof newPassword);
-        std::memset(oldPassword, 0, sizeof oldPassword);
+        WipeBytes(newPassword);
+        WipeBytes(oldPassword);
         break;
     }
     default:
