@@ -110,7 +110,7 @@ int main(int argc, char** argv)
     CVXListCtrl* list = frame->GetSearchDevEventImp()->GetListCtrl();
     CWholeProgram::WaitFor([list] { return list->GetItemCount() >= kDevices; }, 60000);
     QTest::mouseClick(WidgetOf(frame->GetToolBarEventImp()->GetRefreshButton()), Qt::LeftButton);
-    CWholeProgram::Pump(200);
+    CWholeProgram::WaitFor([list] { return list->GetItemCount() < kDevices; }, 5000);
     if (!CWholeProgram::WaitFor([list] { return list->GetItemCount() >= kDevices; }, 60000))
         return Fail("the devices were not listed");
 
@@ -122,8 +122,8 @@ int main(int argc, char** argv)
         return Fail("the tree does not hold one group");
     // The group's check box checks all its devices.
     QTreeWidgetItem* group = tree->topLevelItem(0);
-    CWholeProgram::Pump(300);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, CheckBoxRect(tree, group).center(), 600);
+    for (int tries = 0; tries < 10 && group->checkState(0) != Qt::Checked; ++tries)
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, CheckBoxRect(tree, group).center(), 600);
     if (page->GetSysTree()->GetCheckedCount() != kDevices)
         return Fail("not every device is checked");
 
