@@ -99,8 +99,9 @@ void CDetialsResDlgEventImp::SetResultText(const char* address, std::wstring typ
 void CDetialsResDlgEventImp::SetConfigResult(const wchar_t* address, int type, int result)
 {
     // Each text is copied before the next Translate.
-    const std::wstring typeText = *ConfigTypeKey(type) ? Translate(ConfigTypeKey(type)) : L"";
-    const std::wstring resultText = Translate(ConfigResultKey(result));
+    const PackLookup lookup = [](const wchar_t* key) { return std::wstring(Translate(key)); };
+    const std::wstring typeText = ConfigTypeText(type, lookup);
+    const std::wstring resultText = ConfigResultText(result, lookup);
     SetValues(address ? address : L"", typeText, resultText);
 }
 

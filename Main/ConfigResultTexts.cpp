@@ -19,21 +19,21 @@ constexpr int kFirstLoginResult = 10;
 
 } // namespace
 
-const wchar_t* ConfigTypeKey(int type)
+std::wstring ConfigTypeText(int type, const PackLookup& lookup)
 {
     if (type < 0 || type >= static_cast<int>(std::size(kTypeKeys)))
-        return L"";
-    return kTypeKeys[type];
+        return std::wstring();
+    return lookup(kTypeKeys[type]);
 }
 
-const wchar_t* ConfigResultKey(int result)
+std::wstring ConfigResultText(int result, const PackLookup& lookup)
 {
     if (result == 1)
-        return L"Success";
+        return lookup(L"Success");
     if (result == 2)
-        return L"Login Error";
+        return lookup(L"Login Error");
     const int login = result - kFirstLoginResult;
     if (login >= 0 && login < static_cast<int>(std::size(kLoginKeys)))
-        return kLoginKeys[login];
-    return L"Fail";
+        return lookup(kLoginKeys[login]);
+    return lookup(L"Fail");
 }

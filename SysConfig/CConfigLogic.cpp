@@ -6,6 +6,7 @@
 #include "SysConfig/ConfigTaskPost.h"
 #include "SysConfig/ConfigTypes.h"
 #include "SysConfig/SysConfigVariant.h"
+#include "SysConfig/WipeBytes.h"
 #include "platform/DebugOutput.h"
 #include "runtime/CVXLocalTime.h"
 
@@ -22,7 +23,7 @@ constexpr int kBlockBufferSize = 32768;
 
 void CopyPassword(char (&dst)[16], const char* src)
 {
-    std::memset(dst, 0, sizeof dst);
+    WipeBytes(dst);
     if (src)
         std::memcpy(dst, src, strnlen(src, sizeof dst - 1));
 }
@@ -30,6 +31,11 @@ void CopyPassword(char (&dst)[16], const char* src)
 }  // namespace
 
 CConfigLogic::CConfigLogic(std::weak_ptr<CConfigUILogic> owner) : m_wpOwner(std::move(owner)) {}
+
+CConfigLogic::~CConfigLogic()
+{
+    ClearPasswords();
+}
 
 int CConfigLogic::SetConfigType(int type)
 {
@@ -71,6 +77,12 @@ void CConfigLogic::SetPassword(const char* oldPassword, const char* newPassword)
     CopyPassword(m_szNewPassword, newPassword);
 }
 
+void CConfigLogic::ClearPasswords()
+{
+    CopyPassword(m_szOldPassword, nullptr);
+    CopyPassword(m_szNewPassword, nullptr);
+}
+
 void CConfigLogic::PostConfigRet(const std::string& ip, const std::string& mac, int result, const char* caller)
 {
     PostToUI("&CConfigUILogic::Task_Config_Ret", caller, &CConfigUILogic::Task_Config_Ret, ip, mac, result);
@@ -80,7 +92,7 @@ void CConfigLogic::Task_StartConfig(std::string ip, std::string user, std::strin
                                     std::string mac, std::string deviceType, int timeValid)
 {
     if (m_nConfigType == CONFIG_PASSWORD)
-        password = m_szOldPassword;
+        password.assign(m_szOldPassword, strnlen(m_szOldPassword, sizeof m_szOldPassword));
     KWDEV_LOGIN_DEVICE_INFO info;
     std::memset(&info, 0, sizeof info);
     int error = 0;
@@ -108,6 +120,8 @@ void CConfigLogic::Task_StartConfig(std::string ip, std::string user, std::strin
         std::snprintf(line, sizeof line, "%d\r\n", CDeviceSdk::Net().Logout(handle));
         OutputDebugStringA(line);
     }
+    if (m_nConfigType == CONFIG_PASSWORD)
+        WipeText(password);
     PostToUI("&CConfigUILogic::Task_StartConfig_Ret", "CConfigLogic::Task_StartConfig",
              &CConfigUILogic::Task_StartConfig_Ret, ip, mac, timeValid);
 }
@@ -246,8 +260,11 @@ void CConfigLogic::ModifyPassword(long handle, const std::string& ip, const std:
 {
     auto accounts = std::make_unique<KWDEV_USER_INFO_LIST>();
     std::memset(accounts.get(), 0, sizeof *accounts);
-    int result = CDeviceSdk::Net().QueryUserInfo(handle, accounts.get(), 1000);
-    if (result) {
+    // Success only when the change took effect on at least one entry of the login user: a
+    // device may list the user twice, and the second change is refused once the first has
+    // replaced the old password.
+    int result = 0;
+    if (CDeviceSdk::Net().QueryUserInfo(handle, accounts.get(), 1000)) {
         const DWORD count = accounts->dwUserNum < static_cast<DWORD>(KW_USER_MAX) ? accounts->dwUserNum
                                                                                   : static_cast<DWORD>(KW_USER_MAX);
         for (DWORD i = 0; i < count; ++i) {
@@ -258,7 +275,10 @@ void CConfigLogic::ModifyPassword(long handle, const std::string& ip, const std:
             KWDEV_USER_ENTRY previous = entry;
             std::memcpy(changed.passWord, m_szNewPassword, sizeof changed.passWord);
             std::memcpy(previous.passWord, m_szOldPassword, sizeof previous.passWord);
-            result = CDeviceSdk::Net().OperateUserInfo(handle, KW_USER_MODIFY_PASSWORD, &changed, &previous, 1000);
+            if (CDeviceSdk::Net().OperateUserInfo(handle, KW_USER_MODIFY_PASSWORD, &changed, &previous, 1000))
+                result = 1;
+            WipeBytes(changed.passWord);
+            WipeBytes(previous.passWord);
         }
     }
     PostConfigRet(ip, mac, result, "CConfigLogic::ModifyPassword");

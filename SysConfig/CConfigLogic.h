@@ -18,6 +18,9 @@ class CConfigUILogic;
 class CConfigLogic : public std::enable_shared_from_this<CConfigLogic> {
 public:
     explicit CConfigLogic(std::weak_ptr<CConfigUILogic> owner);
+    ~CConfigLogic();
+    CConfigLogic(const CConfigLogic&) = delete;
+    CConfigLogic& operator=(const CConfigLogic&) = delete;
 
     // GUI thread, between batches.
     int SetConfigType(int type);
@@ -28,6 +31,8 @@ public:
     void SetNTPConfig(const KW_NTP_CFG* ntp);
     // Each a 16-byte text; at most 15 bytes are kept.
     void SetPassword(const char* oldPassword, const char* newPassword);
+    // Zero-fills both stored passwords; the UI logic calls it when a batch has ended.
+    void ClearPasswords();
     // The profile and the channels of the profile-driven operations.
     void SetProfilePath(std::string path) { m_strProfilePath = std::move(path); }
     void SetChannelCount(int count) { m_nChannelCount = count; }

@@ -184,11 +184,12 @@ void CConfigLogic::Code_Config(long handle, std::string ip, std::string mac)
         } else {
             Json::Value merged;
             // A reply that does not merge or parse sends nothing: never an empty table.
+            const Json::Value* table = nullptr;
             if (!profile.MergeEncodeIntoReply(L"Code", L"Channel", reply.data(), 0) ||
-                !ParseJson(reply.data(), &merged) || !merged["params"]["table"].isObject()) {
+                !ParseJson(reply.data(), &merged) || !(table = ReplyTable(merged))) {
                 result = 0;
             } else {
-                std::string set = MakeEncodeSetRequest(c, merged["params"]["table"]);
+                std::string set = MakeEncodeSetRequest(c, *table);
                 std::vector<char> answer(CConfigProfile::kReplySize, 0);
                 if (!CDeviceSdk::Net().TransmitInfoForWeb(handle, &set[0], static_cast<DWORD>(set.size()),
                                                           answer.data(), CConfigProfile::kReplySize, nullptr, 5000))

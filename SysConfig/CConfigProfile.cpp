@@ -296,6 +296,36 @@ int CConfigProfile::ReadAll(PROFILE_SUMMARY* summary) const
     return ok ? 1 : 0;
 }
 
+namespace {
+
+// The object member name of value, made when missing; null when value is no object or the
+// member is there but no object. Never throws.
+Json::Value* ObjectMember(Json::Value& value, const char* name)
+{
+    if (!value.isObject())
+        return nullptr;
+    const bool present = value.find(name, name + std::strlen(name)) != nullptr;
+    Json::Value& member = value[name];
+    if (!present)
+        member = Json::Value(Json::objectValue);
+    return member.isObject() ? &member : nullptr;
+}
+
+// Entry index of the array table[name] as the reply has it, an object; null when the array,
+// the entry or the object is missing. The device lists its streams; no entry is made.
+Json::Value* StreamEntry(Json::Value& table, const char* name, int index)
+{
+    const Json::Value* streams = table.find(name, name + std::strlen(name));
+    if (!streams || !streams->isArray() || index < 0 || static_cast<Json::ArrayIndex>(index) >= streams->size())
+        return nullptr;
+    Json::Value& entry = table[name][static_cast<Json::ArrayIndex>(index)];
+    if (entry.isNull())
+        entry = Json::Value(Json::objectValue);
+    return entry.isObject() ? &entry : nullptr;
+}
+
+}  // namespace
+
 bool CConfigProfile::MergeEncodeIntoReply(const wchar_t* element, const wchar_t* child, char* reply,
                                           int extraOnlyWhenEnabled) const
 {
@@ -306,33 +336,56 @@ bool CConfigProfile::MergeEncodeIntoReply(const wchar_t* element, const wchar_t*
     Json::Value root;
     if (!ParseJson(reply, &root) || !root.isObject())
         return false;
-    Json::Value& table = root["params"]["table"];
+    // The device's reply is outside input: every member is checked before it is used, and a
+    // reply of another shape changes nothing.
+    Json::Value* params = ObjectMember(root, "params");
+    Json::Value* table = params ? ObjectMember(*params, "table") : nullptr;
+    if (!table)
+        return false;
 
     int mainType = 0;
     const bool hasMainType = IntAttr(e, "MStreamNType", &mainType);
-    Json::Value& main = table["MainFormat"][static_cast<Json::ArrayIndex>(mainType < 0 ? 0 : mainType)];
-    MergeVideo(e, "MStreamN", hasMainType, main["Video"]);
-    int v = 0;
-    if (IntAttr(e, "MAudioEnable", &v))
-        main["AudioEnable"] = v != 0;
-    if (const char* audio = e->Attribute("MAudioEncode"))
-        if (*audio)
-            main["Audio"]["Compression"] = audio;
+    Json::Value* main = StreamEntry(*table, "MainFormat", mainType);
+    Json::Value* mainVideo = main ? ObjectMember(*main, "Video") : nullptr;
+    if (!mainVideo)
+        return false;
+    const char* mainAudioCodec = e->Attribute("MAudioEncode");
+    Json::Value* mainAudio = nullptr;
+    if (mainAudioCodec && *mainAudioCodec && !(mainAudio = ObjectMember(*main, "Audio")))
+        return false;
 
     int extraType = 0;
-    if (IntAttr(e, "EStreamNType", &extraType)) {
-        Json::Value& extra = table["ExtraFormat"][static_cast<Json::ArrayIndex>(extraType < 0 ? 0 : extraType)];
+    const bool hasExtra = IntAttr(e, "EStreamNType", &extraType);
+    Json::Value* extra = nullptr;
+    Json::Value* extraVideo = nullptr;
+    Json::Value* extraAudio = nullptr;
+    const char* extraAudioCodec = e->Attribute("EAudioEncode");
+    if (hasExtra) {
+        extra = StreamEntry(*table, "ExtraFormat", extraType);
+        extraVideo = extra ? ObjectMember(*extra, "Video") : nullptr;
+        if (!extraVideo)
+            return false;
+        if (extraAudioCodec && *extraAudioCodec && !(extraAudio = ObjectMember(*extra, "Audio")))
+            return false;
+    }
+
+    MergeVideo(e, "MStreamN", hasMainType, *mainVideo);
+    int v = 0;
+    if (IntAttr(e, "MAudioEnable", &v))
+        (*main)["AudioEnable"] = v != 0;
+    if (mainAudio)
+        (*mainAudio)["Compression"] = mainAudioCodec;
+
+    if (hasExtra) {
         int enabled = 0;
-        const bool hasEnable = IntAttr(e, "EStreamMEnable", &enabled);
-        if (hasEnable)
-            extra["VideoEnable"] = enabled != 0;
+        if (IntAttr(e, "EStreamMEnable", &enabled))
+            (*extra)["VideoEnable"] = enabled != 0;
         if (extraOnlyWhenEnabled == 0 || enabled != 0)
-            MergeVideo(e, "EStreamN", true, extra["Video"]);
+            MergeVideo(e, "EStreamN", true, *extraVideo);
         if (IntAttr(e, "EAudioEnable", &v))
-            extra["AudioEnable"] = v != 0;
-        if (const char* audio = e->Attribute("EAudioEncode"))
-            if (*audio)
-                extra["Audio"]["Compression"] = audio;
+            (*extra)["AudioEnable"] = v != 0;
+        if (extraAudio)
+            (*extraAudio)["Compression"] = extraAudioCodec;
     }
 
     const std::string text = WriteCompactJson(root);

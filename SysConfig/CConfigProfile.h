@@ -33,7 +33,9 @@ public:
     bool IsValid() const;
     int ReadAll(PROFILE_SUMMARY* summary) const;
     // Merges the encoding attributes of element/child into the JSON text in reply (kReplySize
-    // bytes); false when the element is missing or the reply is no JSON.
+    // bytes). False, and reply unchanged, when the element is missing, the reply is no JSON or
+    // not of the encode table's shape, or a stream index the profile names is not in the
+    // reply's stream list. Never throws.
     bool MergeEncodeIntoReply(const wchar_t* element, const wchar_t* child, char* reply,
                               int extraOnlyWhenEnabled) const;
 

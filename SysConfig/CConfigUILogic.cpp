@@ -4,6 +4,10 @@
 #include "SysConfig/ConfigTaskPost.h"
 #include "SysConfig/ConfigTypes.h"
 #include "SysConfig/IConfigResultView.h"
+#include "SysConfig/WipeBytes.h"
+
+#include <algorithm>
+#include <cstring>
 
 using namespace sysconfig;
 
@@ -41,8 +45,16 @@ void CConfigUILogic::ClearTasks()
 bool CConfigUILogic::AddConfigTask(int port, const char* ip, std::string user, std::string password, const char* mac,
                                    std::string deviceType, int treeItem)
 {
-    if (!ip || !mac || FindTask(ip, mac) >= 0)
+    if (!ip || !mac)
         return false;
+    const int same = FindTask(ip, mac);
+    if (same >= 0) {
+        CONFIG_INFO& t = *m_vecTasks[same];
+        if (treeItem != t.treeItem &&
+            std::find(t.sameDeviceItems.begin(), t.sameDeviceItems.end(), treeItem) == t.sameDeviceItems.end())
+            t.sameDeviceItems.push_back(treeItem);
+        return true;
+    }
     auto task = std::make_shared<CONFIG_INFO>();
     task->port = port;
     task->ip = ip;
@@ -84,6 +96,9 @@ void CConfigUILogic::SetNTPConfig(const KW_NTP_CFG* ntp)
 void CConfigUILogic::SetPassword(const char* oldPassword, const char* newPassword)
 {
     m_spConfigLogic->SetPassword(oldPassword, newPassword);
+    WipeBytes(m_szNewPassword);
+    if (newPassword)
+        std::memcpy(m_szNewPassword, newPassword, strnlen(newPassword, sizeof m_szNewPassword - 1));
 }
 
 void CConfigUILogic::PostStartConfig(int index, int timeValid, const char* caller)
@@ -120,9 +135,17 @@ void CConfigUILogic::ConfigNext(int timeValid)
     for (const CONFIG_INFO_PTR& t : m_vecTasks)
         if (!t->finished)
             return;
-    m_nRunning = 0;
+    EndBatch();
     if (auto page = m_wpPage.lock())
         page->OnConfigFinished();
+}
+
+void CConfigUILogic::EndBatch()
+{
+    m_nRunning = 0;
+    // Every device has reported, so no task of the batch reads the passwords any more.
+    m_spConfigLogic->ClearPasswords();
+    WipeBytes(m_szNewPassword);
 }
 
 void CConfigUILogic::Stop()
@@ -134,9 +157,13 @@ void CConfigUILogic::Stop()
 
 int CConfigUILogic::GetItemResult(int treeItem) const
 {
-    for (const CONFIG_INFO_PTR& t : m_vecTasks)
-        if (t->treeItem == treeItem && t->finished)
+    for (const CONFIG_INFO_PTR& t : m_vecTasks) {
+        if (!t->finished)
+            continue;
+        if (t->treeItem == treeItem ||
+            std::find(t->sameDeviceItems.begin(), t->sameDeviceItems.end(), treeItem) != t->sameDeviceItems.end())
             return t->result;
+    }
     return 0;
 }
 
@@ -160,8 +187,12 @@ int CConfigUILogic::FindTaskByTransferHandle(long handle) const
 
 void CConfigUILogic::ShowResult(const CONFIG_INFO& task)
 {
-    if (auto page = m_wpPage.lock())
-        page->SetItemResult(task.treeItem, task.result);
+    auto page = m_wpPage.lock();
+    if (!page)
+        return;
+    page->SetItemResult(task.treeItem, task.result);
+    for (int item : task.sameDeviceItems)
+        page->SetItemResult(item, task.result);
 }
 
 void CConfigUILogic::Task_Login_Ret(std::string ip, std::string mac, long loginHandle, int error)
@@ -185,6 +216,9 @@ void CConfigUILogic::Task_Config_Ret(std::string ip, std::string mac, int result
         return;
     CONFIG_INFO& t = *m_vecTasks[i];
     t.result = ConfigResultCode(m_nConfigType, result > 0 ? 1 : 0);
+    if (m_nConfigType == CONFIG_PASSWORD && t.result == CONFIG_RESULT_SUCCESS)
+        if (auto page = m_wpPage.lock())
+            page->OnPasswordChanged(t.ip, t.mac, t.user, m_szNewPassword);
     ShowResult(t);
 }
 
@@ -200,7 +234,7 @@ void CConfigUILogic::Task_StartConfig_Ret(std::string ip, std::string mac, int t
 void CConfigUILogic::Task_Stop_Ret()
 {
     m_nCurrentIndex = static_cast<int>(m_vecTasks.size()) - 1;
-    m_nRunning = 0;
+    EndBatch();
 }
 
 void CConfigUILogic::Task_DownLoadPosCallBack_Ret(long handle, int total, int done)

@@ -28,6 +28,8 @@ struct CONFIG_INFO {
     int treeItem = 0;
     int transferHandle = 0;
     int result = 1;
+    // Further tree items that list the same device (same IP and MAC); they show its result too.
+    std::vector<int> sameDeviceItems;
 };
 using CONFIG_INFO_PTR = std::shared_ptr<CONFIG_INFO>;
 
@@ -40,8 +42,9 @@ public:
 
     int IsConfiguring() const { return m_nRunning; }
     void ClearTasks();
-    // Appends a device; false, and nothing added, when the list already holds its IP and MAC
-    // (results are matched by that pair, so a second one could never finish).
+    // Appends a device. A device the list already holds (same IP and MAC: results are matched
+    // by that pair) is configured once, and treeItem shows its result too. False only without
+    // an IP or MAC.
     bool AddConfigTask(int port, const char* ip, std::string user, std::string password, const char* mac,
                        std::string deviceType, int treeItem);
     void SetConfigType(int type);
@@ -49,12 +52,14 @@ public:
     void SetAutoMaintain(int enabled, int day, int hour, int minute);
     void SetLocales(KW_LOCALES_CFG locales);
     void SetNTPConfig(const KW_NTP_CFG* ntp);
+    // Keeps the new password until the batch ends, to hand it to the page for the device
+    // records of the devices whose change took effect.
     void SetPassword(const char* oldPassword, const char* newPassword);
     // Starts the batch; false, and nothing started, for an empty list or while a batch runs.
     bool StartConfig(int timeValid);
     void Stop();
 
-    // The result code of the first finished device with that tree item; 0 when there is none.
+    // The result code of the first finished device shown on that tree item; 0 when there is none.
     int GetItemResult(int treeItem) const;
     // Index of the first device with exactly that IP and MAC text, -1 when none.
     int FindTask(const char* ip, const char* mac) const;
@@ -88,6 +93,7 @@ private:
     void PostStartConfig(int index, int timeValid, const char* caller);
     void ConfigNext(int timeValid);
     void ShowResult(const CONFIG_INFO& task);
+    void EndBatch();
 
     std::weak_ptr<CConfigUILogic> m_wpSelf;
     std::weak_ptr<IConfigResultView> m_wpPage;
@@ -97,4 +103,5 @@ private:
     std::vector<CONFIG_INFO_PTR> m_vecTasks;
     int m_nRunning = 0;
     int m_nConfigType = 0;
+    char m_szNewPassword[16] = {};
 };

@@ -2,18 +2,16 @@
 
 #include "Main/FillMsgDlgStyle.h"
 #include "persist/LanguagePack.h"
-#include "runtime/CVXStreamConvert.h"
 #include "runtime/MessageBox.h"
 #include "runtime/TextHelpers.h"
 #include "ui/VXButton.h"
 #include "ui/VXFactory.h"
 #include "ui/VXSkinStyles.h"
 #include "ui/VXStatic.h"
+#include "SysConfig/WipeBytes.h"
 
 #include <cstring>
 #include <cwchar>
-
-using VX_SOFT_BASE::CVXStreamConvert;
 
 namespace {
 constexpr ULONG kStyleVisible = 0x10000000;
@@ -54,8 +52,8 @@ CModifyPasswordDlg::CModifyPasswordDlg(std::weak_ptr<CSysConfigEventImp> page) :
 
 CModifyPasswordDlg::~CModifyPasswordDlg()
 {
-    std::memset(m_szOldPassword, 0, sizeof m_szOldPassword);
-    std::memset(m_szNewPassword, 0, sizeof m_szNewPassword);
+    WipeBytes(m_szOldPassword);
+    WipeBytes(m_szNewPassword);
 }
 
 int CModifyPasswordDlg::Create(void* parent)
@@ -152,17 +150,22 @@ CVXEditCtrl* CModifyPasswordDlg::Edit(int id) const
     }
 }
 
-void CModifyPasswordDlg::SetDeviceCount(int n)
+void CModifyPasswordDlg::ClearEdits()
 {
     for (CVXEditCtrl* e : {m_pEditOld, m_pEditNew, m_pEditConfirm})
         if (e)
             e->SetWindowTextW(L"");
+}
+
+void CModifyPasswordDlg::SetDeviceCount(int n)
+{
+    ClearEdits();
     m_strCount = std::to_wstring(n);
     if (m_pCount)
         m_pCount->SetStaticText(m_strCount.c_str());
 }
 
-void CModifyPasswordDlg::GetPasswords(char* newPassword, char* oldPassword) const
+void CModifyPasswordDlg::GetPasswords(char* newPassword, char* oldPassword)
 {
     if (newPassword) {
         std::memset(newPassword, 0, 16);
@@ -172,13 +175,13 @@ void CModifyPasswordDlg::GetPasswords(char* newPassword, char* oldPassword) cons
         std::memset(oldPassword, 0, 16);
         std::memcpy(oldPassword, m_szOldPassword, strnlen(m_szOldPassword, kMaxBytes));
     }
+    WipeBytes(m_szOldPassword);
+    WipeBytes(m_szNewPassword);
 }
 
 void CModifyPasswordDlg::ResetSingle()
 {
-    for (CVXEditCtrl* e : {m_pEditOld, m_pEditNew, m_pEditConfirm})
-        if (e)
-            e->SetWindowTextW(L"");
+    ClearEdits();
     if (GetDialog())
         GetDialog()->SetWindowTextW(Translate(L"Modify Password"));
     if (m_pCountLabel)
@@ -205,47 +208,61 @@ void CModifyPasswordDlg::EDIT_OnTextChange(UINT nID, wchar_t* pszText)
 
 bool CModifyPasswordDlg::Validate()
 {
-    wchar_t oldText[16] = {};
-    wchar_t newText[16] = {};
-    wchar_t confirmText[16] = {};
+    // Room for all 15 characters and the terminator.
+    wchar_t oldText[kMaxBytes + 1] = {};
+    wchar_t newText[kMaxBytes + 1] = {};
+    wchar_t confirmText[kMaxBytes + 1] = {};
     if (m_pEditOld)
-        m_pEditOld->GetWindowTextW(oldText, kMaxBytes);
+        m_pEditOld->GetWindowTextW(oldText, kMaxBytes + 1);
     if (m_pEditNew)
-        m_pEditNew->GetWindowTextW(newText, kMaxBytes);
+        m_pEditNew->GetWindowTextW(newText, kMaxBytes + 1);
     if (m_pEditConfirm)
-        m_pEditConfirm->GetWindowTextW(confirmText, kMaxBytes);
+        m_pEditConfirm->GetWindowTextW(confirmText, kMaxBytes + 1);
+    auto wipe = [&] {
+        WipeBytes(oldText);
+        WipeBytes(newText);
+        WipeBytes(confirmText);
+    };
     void* wnd = GetUIWnd();
     if (std::wcscmp(newText, confirmText) != 0) {
+        wipe();
         ShowMessageBox(Translate(L"New passwords do not match."), Translate(L"Error"), wnd, 0, nullptr);
         return false;
     }
     if (oldText[0] == L'\0' || newText[0] == L'\0') {
+        wipe();
         ShowMessageBox(Translate(L"Password can't be empty."), Translate(L"Attention"), wnd, 0, nullptr);
         return false;
     }
     if (!IsAlnumTextW(oldText, static_cast<int>(std::wcslen(oldText))) ||
         !IsAlnumTextW(newText, static_cast<int>(std::wcslen(newText)))) {
+        wipe();
         ShowMessageBox(Translate(L"Password shall only contain numbers and letters."), Translate(L"Attention"), wnd,
                        0, nullptr);
         return false;
     }
-    CVXStreamConvert oldLocal(oldText, CP_ACP);
-    CVXStreamConvert newLocal(newText, CP_ACP);
-    std::memset(m_szOldPassword, 0, sizeof m_szOldPassword);
-    std::memset(m_szNewPassword, 0, sizeof m_szNewPassword);
-    std::strncpy(m_szOldPassword, oldLocal.GetMultiByte() ? oldLocal.GetMultiByte() : "", kMaxBytes);
-    std::strncpy(m_szNewPassword, newLocal.GetMultiByte() ? newLocal.GetMultiByte() : "", kMaxBytes);
+    // Letters and digits only, so each character is one byte in any local code page.
+    WipeBytes(m_szOldPassword);
+    WipeBytes(m_szNewPassword);
+    for (int i = 0; i < kMaxBytes && oldText[i]; ++i)
+        m_szOldPassword[i] = static_cast<char>(oldText[i]);
+    for (int i = 0; i < kMaxBytes && newText[i]; ++i)
+        m_szNewPassword[i] = static_cast<char>(newText[i]);
+    wipe();
     return true;
 }
 
 void CModifyPasswordDlg::OnBtnOK()
 {
-    if (Validate() && GetDialog())
-        GetDialog()->MFCOK();
+    if (!Validate() || !GetDialog())
+        return;
+    ClearEdits();
+    GetDialog()->MFCOK();
 }
 
 void CModifyPasswordDlg::OnBtnClose()
 {
+    ClearEdits();
     if (GetDialog())
         GetDialog()->MFCCancel();
 }

@@ -30,8 +30,9 @@ public:
     int Create(void* parent);
     CVXDialog* GetDialog() const { return m_dialog.Get(); }
     void SetDeviceCount(int n);
-    // Copies the accepted passwords into two 16-byte buffers (zero-filled, at most 15 bytes).
-    void GetPasswords(char* newPassword, char* oldPassword) const;
+    // Hands the accepted passwords over into two 16-byte buffers (zero-filled, at most 15
+    // bytes); the dialog keeps no copy afterwards.
+    void GetPasswords(char* newPassword, char* oldPassword);
     void ResetSingle();
     // True, with the passwords kept, when the entries pass; otherwise shows why.
     bool Validate();
@@ -53,6 +54,8 @@ public:
     void EDIT_OnTextChange(UINT nID, wchar_t* pszText) override;
 
 private:
+    void ClearEdits();
+
     std::weak_ptr<CSysConfigEventImp> m_wpPage;
     CDialogOwner m_dialog;
     CVXButton* m_pBtnClose = nullptr;

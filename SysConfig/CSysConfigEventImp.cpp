@@ -7,6 +7,7 @@
 #include "SysConfig/CSysTreeEventImp.h"
 #include "SysConfig/ConfigTypes.h"
 #include "SysConfig/ISysConfigHost.h"
+#include "SysConfig/WipeBytes.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXLocalTime.h"
 #include "runtime/DeviceType.h"
@@ -166,8 +167,8 @@ void CSysConfigEventImp::StartConfig(int type)
         char oldPassword[16] = {};
         m_spPasswordDlg->GetPasswords(newPassword, oldPassword);
         m_spConfigUILogic->SetPassword(oldPassword, newPassword);
-        std::memset(newPassword, 0, sizeof newPassword);
-        std::memset(oldPassword, 0, sizeof oldPassword);
+        WipeBytes(newPassword);
+        WipeBytes(oldPassword);
         break;
     }
     default:
@@ -287,4 +288,20 @@ void CSysConfigEventImp::SetItemResult(int treeItem, int code)
 {
     if (m_spSysTree)
         m_spSysTree->SetItemResult(treeItem, code);
+}
+
+void CSysConfigEventImp::OnPasswordChanged(const std::string& ip, const std::string& mac, const std::string& user,
+                                           const char* newPassword)
+{
+    DEVICE_LIST* devices = m_spHost ? m_spHost->GetDeviceList() : nullptr;
+    if (!devices || !newPassword)
+        return;
+    // By identity, not by index: every record of that device and login user.
+    for (const DEVICE_INFO_PTR& dev : *devices) {
+        if (!dev)
+            continue;
+        const DEVICE_NET_INFO_EX& rec = dev->stSearchInfo;
+        if (FieldText(rec.szIP) == ip && FieldText(rec.szMac) == mac && FieldText(dev->szUserName) == user)
+            SetFieldText(dev->szPassword, sizeof dev->szPassword, newPassword, 15);
+    }
 }

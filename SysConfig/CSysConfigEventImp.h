@@ -60,6 +60,8 @@ public:
     // IConfigResultView (the UI logic)
     void SetItemResult(int treeItem, int code) override;
     void OnConfigFinished() override {}
+    void OnPasswordChanged(const std::string& ip, const std::string& mac, const std::string& user,
+                           const char* newPassword) override;
 
     // IVXViewEvent
     int OnCreate() override;

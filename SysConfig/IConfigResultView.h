@@ -2,6 +2,8 @@
 // of a batch. GUI thread only.
 #pragma once
 
+#include <string>
+
 class IConfigResultView {
 public:
     virtual ~IConfigResultView() = default;
@@ -9,4 +11,8 @@ public:
     virtual void SetItemResult(int treeItem, int code) = 0;
     // Every device of the batch has finished.
     virtual void OnConfigFinished() = 0;
+    // A password change took effect on the device with that IP and MAC for the login user:
+    // its stored password becomes newPassword (at most 15 bytes), so later batches log in.
+    virtual void OnPasswordChanged(const std::string& ip, const std::string& mac, const std::string& user,
+                                   const char* newPassword) = 0;
 };

@@ -1,6 +1,7 @@
 #include "SysConfig/WebConfigRequest.h"
 
 #include <cstring>
+#include <exception>
 #include <memory>
 
 std::string WriteStyledJson(const Json::Value& value)
@@ -24,7 +25,30 @@ bool ParseJson(const char* text, Json::Value* out)
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    return reader->parse(text, text + std::strlen(text), out, &errors);
+    // The reader throws on nesting deeper than its limit; such a text is no reply.
+    try {
+        return reader->parse(text, text + std::strlen(text), out, &errors);
+    } catch (const std::exception&) {
+        *out = Json::Value();
+        return false;
+    }
+}
+
+namespace {
+
+const Json::Value* ObjectMember(const Json::Value* value, const char* name)
+{
+    if (!value || !value->isObject())
+        return nullptr;
+    const Json::Value* member = value->find(name, name + std::strlen(name));
+    return member && member->isObject() ? member : nullptr;
+}
+
+}  // namespace
+
+const Json::Value* ReplyTable(const Json::Value& reply)
+{
+    return ObjectMember(ObjectMember(&reply, "params"), "table");
 }
 
 std::string MakeEncodeGetRequest(int channel)

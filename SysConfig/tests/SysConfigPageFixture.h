@@ -4,6 +4,7 @@
 #include "Main/RecordText.h"
 #include "SysConfig/CSysConfigEventImp.h"
 #include "SysConfig/ISysConfigHost.h"
+#include "persist/LanguagePack.h"
 #include "runtime/MessageBox.h"
 
 #include <QWidget>
@@ -38,6 +39,12 @@ public:
     bool acceptFilter = true;
     std::vector<Result> results;
 };
+
+// The text a user reads for a language-pack key (the tests run in English, see the test main).
+inline std::wstring Shown(const wchar_t* key)
+{
+    return Translate(key);
+}
 
 struct ShownBox {
     std::wstring text;

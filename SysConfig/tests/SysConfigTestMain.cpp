@@ -1,7 +1,10 @@
 // One process for every system-configuration test: loop 1 on this thread under a QApplication,
 // loop 3 on its worker thread, and the SDK stand-ins with the test fleet and a fast clock.
+// Wherever it starts, it runs in English with the packs, skins and SDK libraries of the
+// program directory.
 #include "Main/DeviceSdk.h"
 #include "SysConfig/tests/SysConfigTestSupport.h"
+#include "persist/LanguagePack.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXThreadEx_Qt.h"
 #include "ui/VXFramework.h"
@@ -20,7 +23,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     setenv("KWSDK_SPEED", "50", 0);
-    SetVXSkinPath((QString::fromStdString(ProgramDir()) + QStringLiteral("/Skin/")).toStdWString().c_str());
+    const std::wstring programDir = QString::fromStdString(ProgramDir()).toStdWString();
+    SetVXSkinPath((programDir + L"/Skin/").c_str());
+    g_nLanguage = 0;
+    SetLanguagePackDir(programDir);
+    CLanguagePack english(LanguagePackPath(programDir, 0));
+    english.Translate(L"OK");
+    if (!english.IsLoaded()) {
+        std::fprintf(stderr, "no English language pack in %s\n", ProgramDir().c_str());
+        return 2;
+    }
 
     using namespace CorvaneBase;
     auto mainLoop = CreateMessageLoop(0);

@@ -56,6 +56,14 @@ std::vector<SimDeviceEntry> TestFleet()
     add("10.1.5.2", "");
     add("10.1.5.3", ",\"accounts\":[{\"user\":\"admin\",\"password\":\"admin\"},{\"user\":\"admin\","
                     "\"password\":\"admin\"}]");
+    std::string crowded = ",\"accounts\":[";
+    for (int i = 0; i < 200; ++i)
+        crowded += "{\"user\":\"u" + std::to_string(i) + "\",\"password\":\"p\"},";
+    crowded += "{\"user\":\"admin\",\"password\":\"admin\"}]";
+    add("10.1.5.5", crowded);
+    add("10.1.5.6", "");
+    add("10.1.5.7", "");
+    add("10.1.5.8", "");
     add("10.1.6.1", "");
     add("10.1.6.2", "");
     return f;

@@ -29,8 +29,14 @@ public:
         }
     }
     void OnConfigFinished() override { ++finishedBatches; }
+    void OnPasswordChanged(const std::string& ip, const std::string&, const std::string& user,
+                           const char* newPassword) override
+    {
+        changedPasswords.push_back(ip + " " + user + " " + newPassword);
+    }
 
     CConfigUILogic* logic = nullptr;
+    std::vector<std::string> changedPasswords;
     std::map<int, int> results;
     int shown = 0;
     int finishedBatches = 0;
@@ -221,15 +227,29 @@ TEST_F(ConfigBatch, PortZeroLogsInOnTheDefaultPort)
     EXPECT_EQ(RunOne(0, t), 1);
 }
 
-TEST_F(ConfigBatch, EmptyListAndDuplicateDevicesAreRefused)
+TEST_F(ConfigBatch, AnEmptyListIsRefused)
 {
     logic->ClearTasks();
     EXPECT_FALSE(logic->StartConfig(1));
     EXPECT_FALSE(logic->IsConfiguring());
-    EXPECT_TRUE(logic->AddConfigTask(37777, "10.1.0.1", "admin", "admin", "02:97:00:00:00:01", "ZEL-IPC", 1));
-    EXPECT_FALSE(logic->AddConfigTask(37777, "10.1.0.1", "admin", "admin", "02:97:00:00:00:01", "ZEL-IPC", 2));
-    EXPECT_EQ(logic->GetTasks().size(), 1u);
-    EXPECT_EQ(logic->GetItemResult(1), 0) << "no result before the device finished";
+}
+
+TEST_F(ConfigBatch, ADeviceListedTwiceIsConfiguredOnceAndBothItemsShowItsResult)
+{
+    // Tree items 1 and 3 name the same device; item 2 another one.
+    logic->ClearTasks();
+    ASSERT_TRUE(logic->AddConfigTask(37777, "10.1.0.11", "admin", "admin", "02:97:00:00:00:01", "ZEL-IPC", 1));
+    ASSERT_TRUE(logic->AddConfigTask(37777, "10.1.1.1", "admin", "admin", "02:97:00:00:00:02", "ZEL-IPC", 2));
+    ASSERT_TRUE(logic->AddConfigTask(37777, "10.1.0.11", "admin", "admin", "02:97:00:00:00:01", "ZEL-IPC", 3));
+    EXPECT_EQ(logic->GetTasks().size(), 2u);
+    EXPECT_EQ(logic->GetItemResult(3), 0) << "no result before the device finished";
+    logic->SetConfigType(0);
+    view->results.clear();
+    ASSERT_TRUE(logic->StartConfig(1));
+    ASSERT_TRUE(WaitFor([&] { return view->finishedBatches == 1; }));
+    EXPECT_EQ(view->results, (std::map<int, int>{{1, 1}, {2, 10}, {3, 1}}));
+    for (int item : {1, 3})
+        EXPECT_EQ(logic->GetItemResult(item), 1) << item;
 }
 
 TEST_F(ConfigBatch, RebootAndRestoreTakeTheDeviceAwayAndBringItBack)
@@ -366,24 +386,61 @@ TEST_F(ConfigBatch, PasswordChangeLogsInWithTheOldPassword)
               1);
     EXPECT_TRUE(CanLogin(t.ip, "Secret99"));
     EXPECT_FALSE(CanLogin(t.ip, "admin"));
+    EXPECT_EQ(view->changedPasswords, std::vector<std::string>({"10.1.5.1 admin Secret99"}));
+    view->changedPasswords.clear();
     EXPECT_EQ(RunOne(7, t, [](CConfigUILogic& l) {
                   l.SetPassword("admin", "Other11");
                   return 1;
               }),
               10)
         << "a wrong old password fails the login";
+    EXPECT_TRUE(view->changedPasswords.empty());
 }
 
-TEST_F(ConfigBatch, PasswordChangeIsSentForEveryEntryOfTheUserAndTheLastAnswerCounts)
+TEST_F(ConfigBatch, PasswordChangeSucceedsWhenItTookEffectAndFailsWhenItTookEffectNowhere)
 {
-    // The device lists the login user twice: the first change succeeds, the second one is
-    // refused because the old password no longer holds, and that last answer is the result.
+    const struct {
+        const char* ip;
+        const char* newPassword;
+        int code;
+        bool changed;
+        const char* why;
+    } cases[] = {
+        // The user is listed twice: the first change takes effect, the second is refused
+        // because the old password no longer holds.
+        {"10.1.5.3", "Twice22", 1, true, "listed twice"},
+        // The login user is beyond the 200 entries the account list holds: no change is sent.
+        {"10.1.5.5", "Nowhere33", 9, false, "not in the account list"},
+        // All fifteen characters are sent.
+        {"10.1.5.6", "abcdefghijklmn5", 1, true, "fifteen characters"},
+    };
+    for (const auto& c : cases) {
+        view->changedPasswords.clear();
+        Target t;
+        t.ip = c.ip;
+        EXPECT_EQ(RunOne(7, t, [&c](CConfigUILogic& l) {
+                      l.SetPassword("admin", c.newPassword);
+                      return 1;
+                  }),
+                  c.code)
+            << c.why;
+        EXPECT_EQ(CanLogin(t.ip, c.newPassword), c.changed) << c.why;
+        EXPECT_EQ(CanLogin(t.ip, "admin"), !c.changed) << c.why;
+        EXPECT_EQ(view->changedPasswords.size(), c.changed ? 1u : 0u) << c.why;
+    }
+    EXPECT_FALSE(CanLogin("10.1.5.6", "abcdefghijklmn")) << "not cut to fourteen";
+}
+
+TEST_F(ConfigBatch, PasswordsAreGoneFromTheWorkerOnceTheBatchHasEnded)
+{
     Target t;
-    t.ip = "10.1.5.3";
-    EXPECT_EQ(RunOne(7, t, [](CConfigUILogic& l) {
-                  l.SetPassword("admin", "Twice22");
+    t.ip = "10.1.5.7";
+    ASSERT_EQ(RunOne(7, t, [](CConfigUILogic& l) {
+                  l.SetPassword("admin", "admin");
                   return 1;
               }),
-              9);
-    EXPECT_TRUE(CanLogin(t.ip, "Twice22"));
+              1);
+    // A further batch without new passwords has no old password to log in with.
+    EXPECT_EQ(RunOne(7, t), 10);
+    EXPECT_TRUE(CanLogin(t.ip, "admin"));
 }

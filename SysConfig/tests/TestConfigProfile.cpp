@@ -118,6 +118,73 @@ TEST_F(ConfigProfileTest, MergeFailsWithoutTheElementOrWithoutJson)
     EXPECT_FALSE(code.MergeEncodeIntoReply(L"Code", L"Channel", reply.data(), 0));
 }
 
+TEST_F(ConfigProfileTest, RepliesOfAnotherShapeAreRefusedUnchanged)
+{
+    // Every attribute the merge reads, so each member of the reply is reached.
+    const std::string all = "MStreamNType=\"0\" MStreamNCodeMode=\"H.264\" MStreamNFrameRate=\"30\" "
+                            "MAudioEnable=\"1\" MAudioEncode=\"AAC\" EStreamNType=\"0\" EStreamMEnable=\"1\" "
+                            "EStreamNFrameRate=\"5\" EAudioEnable=\"1\" EAudioEncode=\"G.711A\"";
+    const struct {
+        const char* reply;
+        const char* attributes;  // null: all of the above
+        const char* why;
+    } cases[] = {
+        {R"({"params":"none"})", nullptr, "params is no object"},
+        {R"({"params":{"table":[1,2]}})", nullptr, "table is no object"},
+        {R"({"params":{"table":{"MainFormat":{"Video":{}}}}})", nullptr, "MainFormat is no array"},
+        {R"({"params":{"table":{"MainFormat":[7]}}})", nullptr, "a stream is no object"},
+        {R"({"params":{"table":{"MainFormat":[{"Video":"H.264"}]}}})", nullptr, "Video is no object"},
+        {R"({"params":{"table":{"MainFormat":[{"Video":{},"Audio":3}]}}})", nullptr, "Audio is no object"},
+        {R"({"params":{"table":{"MainFormat":[{"Video":{}}],"ExtraFormat":"x"}}})", nullptr, "ExtraFormat"},
+        {R"({"params":{"table":{"MainFormat":[{"Video":{}}],"ExtraFormat":[{"Video":[]}]}}})", nullptr,
+         "extra Video is no object"},
+        {R"({"params":{"table":{"MainFormat":[{"Video":{}}]}}})", "MStreamNType=\"1\"", "no such main stream"},
+        {R"({"params":{"table":{"MainFormat":[{"Video":{}}]}}})", "MStreamNType=\"-1\"", "negative index"},
+        {R"({"params":{"table":{"MainFormat":[{"Video":{}}]}}})", "MStreamNType=\"2147483647\"",
+         "an index that would grow the reply without bound"},
+        {R"({"params":{"table":{"MainFormat":[{"Video":{}}],"ExtraFormat":[{"Video":{}}]}}})",
+         "EStreamNType=\"3\"", "no such extra stream"},
+        {R"([1,2,3])", nullptr, "an array"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string attributes = c.attributes ? c.attributes : all;
+        CConfigProfile profile(Write("shape" + std::to_string(n++) + ".xml",
+                                     "<IPC/><Code enable=\"1\"><Channel " + attributes + "/></Code>"));
+        std::vector<char> reply(CConfigProfile::kReplySize, 0);
+        std::strcpy(reply.data(), c.reply);
+        bool merged = true;
+        EXPECT_NO_THROW(merged = profile.MergeEncodeIntoReply(L"Code", L"Channel", reply.data(), 0)) << c.why;
+        EXPECT_FALSE(merged) << c.why;
+        EXPECT_STREQ(reply.data(), c.reply) << c.why;
+    }
+
+    // A reply nested deeper than the reader allows is no JSON, whatever else it holds.
+    CConfigProfile profile(Write("deep.xml", "<IPC/><Code enable=\"1\"><Channel " + all + "/></Code>"));
+    std::vector<char> reply(CConfigProfile::kReplySize, 0);
+    std::memset(reply.data(), '[', CConfigProfile::kReplySize - 1);
+    bool merged = true;
+    EXPECT_NO_THROW(merged = profile.MergeEncodeIntoReply(L"Code", L"Channel", reply.data(), 0));
+    EXPECT_FALSE(merged);
+    Json::Value parsed;
+    EXPECT_NO_THROW(EXPECT_FALSE(ParseJson(reply.data(), &parsed)));
+}
+
+TEST_F(ConfigProfileTest, AStreamMissingFromANullEntryIsFilled)
+{
+    CConfigProfile profile(Write("null.xml", "<IPC/><Code enable=\"1\"><Channel MStreamNType=\"1\" "
+                                             "MStreamNFrameRate=\"12\" MAudioEncode=\"AAC\"/></Code>"));
+    std::vector<char> reply(CConfigProfile::kReplySize, 0);
+    std::strcpy(reply.data(), R"({"params":{"table":{"MainFormat":[{"Video":{}},null]}}})");
+    ASSERT_TRUE(profile.MergeEncodeIntoReply(L"Code", L"Channel", reply.data(), 0));
+    Json::Value out;
+    ASSERT_TRUE(ParseJson(reply.data(), &out));
+    const Json::Value& second = out["params"]["table"]["MainFormat"][1];
+    EXPECT_EQ(second["Video"]["FPS"].asInt(), 12);
+    EXPECT_EQ(second["Audio"]["Compression"].asString(), "AAC");
+    EXPECT_EQ(out["params"]["table"]["MainFormat"].size(), 2u);
+}
+
 TEST_F(ConfigProfileTest, ReadersFillWhatTheFileHasAndLeaveTheRest)
 {
     CConfigProfile profile(Write("full.xml",

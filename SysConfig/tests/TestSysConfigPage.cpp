@@ -93,8 +93,8 @@ TEST_F(SysConfigPageTest, StartWithoutACheckedDeviceAsksForOne)
     AddDevice("10.1.0.1", "IPC");
     page->StartConfig(0);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, L"Please select one device.");
-    EXPECT_EQ(boxes[0].title, L"Attention");
+    EXPECT_EQ(boxes[0].text, Shown(L"Please select one device."));
+    EXPECT_EQ(boxes[0].title, Shown(L"Attention"));
     EXPECT_FALSE(page->IsConfiguring());
 }
 
@@ -118,9 +118,9 @@ TEST_F(SysConfigPageTest, BatchShowsAResultPerDeviceAndOpensItOnDoubleClick)
     ASSERT_TRUE(page->IsConfiguring());
     page->StartConfig(0);
     ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back().text, L"Setting,please wait...");
+    EXPECT_EQ(boxes.back().text, Shown(L"Setting,please wait..."));
     page->GetSysTree()->OnFilter();
-    EXPECT_EQ(boxes.back().text, L"Setting,please wait...") << "no filter while a batch runs";
+    EXPECT_EQ(boxes.back().text, Shown(L"Setting,please wait...")) << "no filter while a batch runs";
     EXPECT_TRUE(host->filterViews.empty());
 
     ASSERT_TRUE(WaitFor([&] { return !page->IsConfiguring(); }));
@@ -152,7 +152,7 @@ TEST_F(SysConfigPageTest, BatchShowsAResultPerDeviceAndOpensItOnDoubleClick)
     for (void* item : {items[0], items[1], nvr})
         Check(item, false);
     page->StartConfig(0);
-    EXPECT_EQ(boxes.back().text, L"Please select one device.");
+    EXPECT_EQ(boxes.back().text, Shown(L"Please select one device."));
     for (void* item : {items[0], items[1], nvr})
         EXPECT_FALSE(HasResultIcon(item));
 }
@@ -197,13 +197,57 @@ TEST_F(SysConfigPageTest, PasswordChangeRunsOnlyWhenTheDialogIsAccepted)
     EXPECT_EQ(page->GetConfigUILogic()->GetTasks()[0]->result, 1);
 }
 
+TEST_F(SysConfigPageTest, AChangedPasswordIsStoredSoTheNextBatchLogsIn)
+{
+    const int index = AddDevice("10.1.5.8", "IPC");
+    Check(page->GetSysTree()->DeviceItems()[0]);
+    CModifyPasswordDlg* dlg = page->GetPasswordDlg().get();
+    QTimer::singleShot(0, [dlg] {
+        dlg->Edit(CModifyPasswordDlg::ID_EDIT_OLD)->SetWindowTextW(L"admin");
+        dlg->Edit(CModifyPasswordDlg::ID_EDIT_NEW)->SetWindowTextW(L"Renewed55");
+        dlg->Edit(CModifyPasswordDlg::ID_EDIT_CONFIRM)->SetWindowTextW(L"Renewed55");
+        dlg->OnBtnOK();
+    });
+    page->StartConfig(7);
+    ASSERT_TRUE(WaitFor([&] { return !page->IsConfiguring(); }));
+    ASSERT_EQ(page->GetConfigUILogic()->GetTasks()[0]->result, 1);
+    EXPECT_EQ(FieldText(host->devices[index]->szPassword), "Renewed55");
+
+    page->StartConfig(0);
+    ASSERT_TRUE(WaitFor([&] { return !page->IsConfiguring(); }));
+    EXPECT_EQ(page->GetConfigUILogic()->GetTasks()[0]->result, 1) << "logged in with the new password";
+}
+
+TEST_F(SysConfigPageTest, ADeviceListedTwiceShowsItsResultOnBothItems)
+{
+    AddDevice("10.1.0.7", "IPC");
+    DEVICE_INFO_PTR same = host->devices[0];
+    host->devices.push_back(same);
+    page->AddDevice(same, false, 1);
+    const std::vector<void*> items = page->GetSysTree()->DeviceItems();
+    ASSERT_EQ(items.size(), 2u);
+    Check(items[0]);
+    Check(items[1]);
+    page->StartConfig(0);
+    ASSERT_TRUE(WaitFor([&] { return !page->IsConfiguring(); }));
+    EXPECT_EQ(page->GetConfigUILogic()->GetTasks().size(), 1u) << "configured once";
+    for (void* item : items) {
+        EXPECT_TRUE(HasResultIcon(item));
+        host->results.clear();
+        POINT pt{0, 0};
+        page->GetSysTree()->OnItemDbClick(item, pt);
+        ASSERT_EQ(host->results.size(), 1u);
+        EXPECT_EQ(host->results[0].code, 1);
+    }
+}
+
 TEST_F(SysConfigPageTest, FilterIsAppliedThroughTheModel)
 {
     AddDevice("10.1.0.1", "IPC");
     host->acceptFilter = false;
     page->ApplyFilter("nvr");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, L"Searching,please wait...");
+    EXPECT_EQ(boxes[0].text, Shown(L"Searching,please wait..."));
     EXPECT_EQ(page->GetFilterText(), "");
     EXPECT_EQ(page->GetSysTree()->DeviceItems().size(), 1u);
 

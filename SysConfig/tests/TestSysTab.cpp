@@ -52,8 +52,8 @@ TEST(SysTabRules, DayListsFollowTheMonthOrTheWeek)
     }
     const std::vector<std::wstring> week = DayComboTexts(true, 1);
     ASSERT_EQ(week.size(), 7u);
-    EXPECT_EQ(week.front(), L"Sunday");
-    EXPECT_EQ(week.back(), L"Saturday");
+    EXPECT_EQ(week.front(), Shown(L"Sunday"));
+    EXPECT_EQ(week.back(), Shown(L"Saturday"));
 }
 
 TEST(SysTabRules, LocalesRecordByDateOrByWeek)
@@ -175,8 +175,8 @@ TEST_F(SysTabTest, NtpFieldsAreCorrectedWhileTypingAndChecked)
     server->setText("bad name");
     tab.OnBtnSaveNTP();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, L"Error");
-    EXPECT_EQ(boxes[0].text, L"NTP server name can only consist of numbers,letters,dots,underline,crossed.");
+    EXPECT_EQ(boxes[0].title, Shown(L"Error"));
+    EXPECT_EQ(boxes[0].text, Shown(L"NTP server name can only consist of numbers,letters,dots,underline,crossed."));
     EXPECT_FALSE(page->IsConfiguring());
 }
 
@@ -186,13 +186,13 @@ TEST_F(SysTabTest, RebootStartsOnlyAfterConfirmation)
     boxAnswer = 2;
     page->GetSysTab()->OnBtnReboot();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, L"Are you sure to reboot?");
+    EXPECT_EQ(boxes[0].text, Shown(L"Are you sure to reboot?"));
     EXPECT_EQ(boxes[0].type, 1);
     EXPECT_EQ(boxes.size(), 1u) << "cancelled: not even the device check ran";
     boxAnswer = 1;
     page->GetSysTab()->OnBtnReboot();
     ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_EQ(boxes[2].text, L"Please select one device.") << "confirmed: the start ran";
+    EXPECT_EQ(boxes[2].text, Shown(L"Please select one device.")) << "confirmed: the start ran";
 }
 
 TEST_F(SysTabTest, QomOffersNoAutoRebootAndGreysTheDaylightSaving)

@@ -1,13 +1,20 @@
 // The rules behind the dialogs, without windows: the user configuration's ranges, the
-// details texts, the configuration result texts and the message box geometry.
+// details texts, the configuration result texts as each program's packs give them, and the
+// message box geometry.
 #include "Main/ConfigResultTexts.h"
 #include "Main/DetailsTexts.h"
 #include "Main/MsgDlgLayout.h"
 #include "Main/UserConfigValues.h"
+#include "persist/LanguagePack.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QXmlStreamReader>
+
 #include <cstring>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -91,26 +98,60 @@ TEST(DetailsTexts, FixedFieldIsCutAtItsEnd)
     EXPECT_EQ(FixedFieldText(field, sizeof field), "");
 }
 
+// The items of a language pack file, read apart from the program's own lookup.
+std::map<std::wstring, std::wstring> ReadPackItems(const QString& path)
+{
+    std::map<std::wstring, std::wstring> items;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return items;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("Item"))
+            items[xml.attributes().value("name").toString().toStdWString()] =
+                xml.attributes().value("value").toString().toStdWString();
+    }
+    return items;
+}
+
 TEST(ConfigResultTexts, TypesAndResults)
 {
-    const wchar_t* types[] = {L"Sync PC", L"Manual Sync", L"Auto Reboot", L"Manual Reboot",
-                              L"Default Device", L"DST Save", L"NTP Save", L"Modify Password"};
-    for (int t = 0; t < 8; ++t)
-        EXPECT_STREQ(ConfigTypeKey(t), types[t]) << t;
-    for (int t : {-1, 8, 9, 1000})
-        EXPECT_STREQ(ConfigTypeKey(t), L"") << t;
-
-    struct { int result; const wchar_t* key; } results[] = {
+    // What each type and result code shows, named by its key in the packs.
+    const struct {
+        int type;
+        const wchar_t* key;
+    } types[] = {{0, L"Sync PC"},        {1, L"Manual Sync"}, {2, L"Auto Reboot"}, {3, L"Manual Reboot"},
+                 {4, L"Default Device"}, {5, L"DST Save"},    {6, L"NTP Save"},    {7, L"Modify Password"}};
+    const struct {
+        int result;
+        const wchar_t* key;
+    } results[] = {
         {1, L"Success"}, {2, L"Login Error"},
         {10, L"Incorrect password."}, {11, L"Account doesn't exist."}, {12, L"Login over time."},
         {13, L"Account has been registered."}, {14, L"Account has been locked."},
         {15, L"Account is in the blacklist."}, {16, L"System is busy."}, {17, L"Connection failed."},
-        {0, L"Fail"}, {-1, L"Fail"}, {-100, L"Fail"}, {18, L"Fail"}, {1 << 30, L"Fail"},
+        {0, L"Fail"}, {3, L"Fail"}, {5, L"Fail"}, {9, L"Fail"}, {-1, L"Fail"}, {18, L"Fail"}, {1 << 30, L"Fail"},
     };
-    for (const auto& c : results)
-        EXPECT_STREQ(ConfigResultKey(c.result), c.key) << c.result;
-    for (int r = 3; r <= 9; ++r)
-        EXPECT_STREQ(ConfigResultKey(r), L"Fail") << r;
+    for (const char* program : {"ZELConfig", "QOMConfig"}) {
+        for (int language : {0, 1}) {
+            const QString path = QStringLiteral(KW_BIN_DIR "/Lang/%1_Lang_%2.xml").arg(program).arg(language);
+            const std::map<std::wstring, std::wstring> items = ReadPackItems(path);
+            ASSERT_FALSE(items.empty()) << path.toStdString();
+            CLanguagePack pack(path.toStdString());
+            const PackLookup lookup = [&pack](const wchar_t* key) { return std::wstring(pack.Translate(key)); };
+            auto expected = [&](const wchar_t* key) {
+                auto it = items.find(key);
+                return it == items.end() ? L"<no item " + std::wstring(key) + L">" : it->second;
+            };
+            const std::string where = path.toStdString();
+            for (const auto& c : types)
+                EXPECT_EQ(ConfigTypeText(c.type, lookup), expected(c.key)) << where << " type " << c.type;
+            for (int type : {-1, 8, 9, 1000})
+                EXPECT_EQ(ConfigTypeText(type, lookup), L"") << where << " type " << type;
+            for (const auto& c : results)
+                EXPECT_EQ(ConfigResultText(c.result, lookup), expected(c.key)) << where << " result " << c.result;
+        }
+    }
 }
 
 TEST(MsgDlgLayout, ButtonsAndHeightPerType)
