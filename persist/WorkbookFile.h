@@ -4,6 +4,7 @@
 #pragma once
 
 #include "persist/Workbook.h"
+#include "platform/AtomicSave.h"
 
 #include <string>
 
@@ -15,8 +16,9 @@ enum class WorkbookReadResult {
 
 // Replaces book with the file's content. path is UTF-8.
 WorkbookReadResult ReadWorkbookFile(const std::string& path, CWorkbook& book);
-// Writes beside path and renames over it, so an existing file survives a failure.
-bool WriteWorkbookFile(const std::string& path, const CWorkbook& book);
+// Saves through SaveFileAtomically, so an existing file survives a failure; *result (when
+// given) tells a read-only file from other failures.
+bool WriteWorkbookFile(const std::string& path, const CWorkbook& book, SaveFileResult* result = nullptr);
 
 // The readers behind ReadWorkbookFile; each returns false when the file is not its kind.
 bool ReadXlsxFile(const std::string& path, CWorkbook& book);

@@ -3,6 +3,7 @@
 
 #include "persist/AtomicFile.h"
 #include "persist/ConfigValueParse.h"
+#include "persist/TextCodec.h"
 
 #include <minizip/unzip.h>
 #include <tinyxml2.h>
@@ -246,20 +247,15 @@ bool ReadXlsxFile(const std::string& path, CWorkbook& book)
     return book.GetSheetCount() > 0;
 }
 
-bool WriteWorkbookFile(const std::string& path, const CWorkbook& book)
+// Writes the workbook to the file named by path (which exists); texts are made valid UTF-8,
+// as an XML part must be.
+static bool WriteXlsx(const std::string& path, const CWorkbook& book)
 {
-    if (book.GetSheetCount() == 0 || !kwpersist::MakeParentDirs(path))
-        return false;
-    const std::string tmp = kwpersist::MakeTempBeside(path);
-    if (tmp.empty())
-        return false;
     lxw_workbook_options options = {};
     options.constant_memory = LXW_FALSE;
-    lxw_workbook* wb = workbook_new_opt(tmp.c_str(), &options);
-    if (!wb) {
-        unlink(tmp.c_str());
+    lxw_workbook* wb = workbook_new_opt(path.c_str(), &options);
+    if (!wb)
         return false;
-    }
     bool ok = true;
     for (int i = 0; i < book.GetSheetCount() && ok; ++i) {
         const CWorksheet* sheet = book.GetSheet(i);
@@ -280,7 +276,8 @@ bool WriteWorkbookFile(const std::string& path, const CWorkbook& book)
                     lxw_error err = LXW_NO_ERROR;
                     if (c.type == CWorkbookCell::Text)
                         err = worksheet_write_string(ws, static_cast<lxw_row_t>(row - 1),
-                                                     static_cast<lxw_col_t>(col - 1), c.text.c_str(), nullptr);
+                                                     static_cast<lxw_col_t>(col - 1),
+                                                     kwpersist::ValidUtf8(c.text).c_str(), nullptr);
                     else if (c.type == CWorkbookCell::Number)
                         err = worksheet_write_number(ws, static_cast<lxw_row_t>(row - 1),
                                                      static_cast<lxw_col_t>(col - 1), c.number, nullptr);
@@ -295,10 +292,16 @@ bool WriteWorkbookFile(const std::string& path, const CWorkbook& book)
             worksheet_activate(ws);
     }
     // The workbook is always closed, so its memory and temporary files are freed.
-    lxw_error closeErr = workbook_close(wb);
-    if (!ok || closeErr != LXW_NO_ERROR) {
-        unlink(tmp.c_str());
-        return false;
-    }
-    return kwpersist::ReplaceWithTemp(tmp, path);
+    const lxw_error closeErr = workbook_close(wb);
+    return ok && closeErr == LXW_NO_ERROR;
+}
+
+bool WriteWorkbookFile(const std::string& path, const CWorkbook& book, SaveFileResult* result)
+{
+    SaveFileResult saved = SaveFileResult::Failed;
+    if (book.GetSheetCount() > 0 && kwpersist::MakeParentDirs(ResolveSavePath(path)))
+        saved = SaveFileAtomically(path, [&book](int, const std::string& fdPath) { return WriteXlsx(fdPath, book); });
+    if (result)
+        *result = saved;
+    return saved == SaveFileResult::Ok;
 }
