@@ -9,7 +9,7 @@ WorkbookReadLimits DeviceListReadLimits()
     WorkbookReadLimits limits;
     limits.maxColumn = 9;
     limits.maxRows = kMaxImportDeviceRows + 1;  // the header row and the devices
-    limits.maxTextBytes = 255;                  // more than the widest device field keeps
+    limits.maxTextBytes = 127;                  // the widest device field
     return limits;
 }
 

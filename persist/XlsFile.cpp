@@ -24,7 +24,7 @@ namespace {
 
 // What the child may take; a legacy device list needs a small part of each.
 constexpr std::chrono::milliseconds kTimeLimit{5000};
-constexpr long kResidentLimitKB = 192 * 1024;
+constexpr long kResidentLimitKB = 80 * 1024;
 constexpr size_t kStreamLimit = 64u * 1024u * 1024u;
 constexpr int kPollMs = 10;
 constexpr uint32_t kMaxLegacyRow = 65536;

@@ -219,6 +219,15 @@ TEST_F(SaveToExcelTest, ALegacyWorkbookThatTakesTooMuchIsUnreadableAndTheProgram
     EXPECT_FALSE(xl.ReadDevices(&out));
     xl.Close();
 
+    // A file on which the legacy library reads past a stack buffer (the sanitizers end the
+    // reader there; without them the read may go on): the program goes on either way.
+    CSaveToExcel crash;
+    EXPECT_TRUE(crash.Open(KW_TEST_DATA_DIR "/stack-overread.xls"));
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_EQ(crash.GetOpenState(), CSaveToExcel::Unreadable);
+#endif
+    crash.Close();
+
     // The next legacy file reads as before.
     const std::string small = m_dir.Path("small.xls");
     WriteText(small, BuildXls("Devices", {{0, 0, false, 0, "Type"}, {1, 2, false, 0, "10.0.0.1"}}));
