@@ -185,6 +185,52 @@ private slots:
         QVERIFY(kept);
     }
 
+    void importOfMoreThanTheLimitSaysSoAndAddsNothing()
+    {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("many.xlsx").toStdString();
+        CWorkbook book;
+        CWorksheet* sheet = book.AddSheet("Sheet1");
+        // The header and one device more than an import takes.
+        for (int row = 1; row <= kMaxImportDeviceRows + 2; ++row)
+            sheet->SetNumber(row, 3, row);
+        QVERIFY(WriteWorkbookFile(path, book));
+        SearchView()->SetFileChooser([&](bool, std::string& chosen) {
+            chosen = path;
+            return true;
+        });
+        ClearBoxes();
+        const size_t rows = ListIPs().size();
+        SearchView()->OnBtnImport();
+        SearchView()->SetFileChooser(nullptr);
+        QVERIFY(HasBox(L"The file has more than 100,000 device rows and was not imported."));
+        QVERIFY(!HasBox(L"Import device list completed."));
+        QCOMPARE(ListIPs().size(), rows);
+    }
+
+    void exportOverAReadOnlyFileSaysSoAndKeepsIt()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kept.xls");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the user's list");
+        old.close();
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        SearchView()->SetFileChooser([&](bool, std::string& chosen) {
+            chosen = path.toStdString();
+            return true;
+        });
+        CheckRows(ListIPs());
+        ClearBoxes();
+        SearchView()->OnBtnExport();
+        SearchView()->SetFileChooser(nullptr);
+        QVERIFY(HasBox(L"The file is read-only and was not replaced."));
+        QVERIFY(!HasBox(L"Export device list succeed!"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the user's list"));
+    }
+
     void exportWithoutCheckedRowsAsksForThem()
     {
         bool asked = false;
