@@ -138,7 +138,9 @@ bool CSaveToExcel::ReadDevices(std::vector<DEVICE_INFO>* out)
     if (!sheet->GetUsedRange(firstRow, lastRow, firstCol, lastCol))
         return true;  // an empty sheet: no devices
     // The used range's first row is the header; only the rows the file holds are visited.
-    for (int row : sheet->StoredRows()) {
+    const std::vector<int> rows = sheet->StoredRows();
+    out->reserve(out->size() + rows.size());  // one allocation: the records are large
+    for (int row : rows) {
         if (row <= firstRow)
             continue;
         DEVICE_INFO dev;
