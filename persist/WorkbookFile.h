@@ -22,6 +22,7 @@ struct WorkbookReadLimits {
     int maxColumn = 0;                          // later columns are skipped; 0 keeps every column
     int maxRows = 0;                            // stored rows per sheet; 0 for no limit
     size_t maxTextBytes = 0;                    // texts are cut (at a character) to this; 0 keeps them whole
+    int maxSheets = 256;                        // a workbook naming more sheets is refused
 };
 
 // The limits of a device-list import: nine columns, a header and 100,000 device rows.

@@ -84,7 +84,7 @@ private:
             if (n < 5)
                 return 0;
             std::memcpy(&len, p + 1, 4);
-            if (len > 255)
+            if (len > 255 || m_book.GetSheetCount() >= m_limits.maxSheets)
                 return Bad();
             if (n < 5 + len)
                 return 0;

@@ -445,6 +445,9 @@ WorkbookReadResult ReadXlsxFile(const std::string& path, CWorkbook& book, const 
     int active = 0;
     if (ReadPart(zh.zip, "xl/workbook.xml", maxPart, text) != PartRead::Ok || !ReadWorkbookPart(text, sheets, active))
         return WorkbookReadResult::NotWorkbook;
+    // Each sheet is unpacked and scanned on its own, so their number bounds the work too.
+    if (static_cast<int>(sheets.size()) > limits.maxSheets)
+        return WorkbookReadResult::NotWorkbook;
 
     std::map<std::string, std::string> targets;
     if (ReadPart(zh.zip, "xl/_rels/workbook.xml.rels", maxPart, text) == PartRead::Ok)

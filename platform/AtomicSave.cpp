@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <vector>
@@ -88,8 +87,7 @@ void RemoveStaleTemps(const std::string& dir, const std::string& name)
 std::string UniqueTempName(const std::string& dir, const std::string& name)
 {
     static std::atomic<unsigned> counter{0};
-    return dir + "/" + TempPrefix(name, getpid()) + std::to_string(counter.fetch_add(1)) + "-" +
-           std::to_string(static_cast<unsigned>(std::rand()));
+    return dir + "/" + TempPrefix(name, getpid()) + std::to_string(counter.fetch_add(1));
 }
 
 bool WriteAll(int fd, const char* data, size_t size)
@@ -174,8 +172,13 @@ SaveFileResult SaveFileAtomically(const std::string& path, const SaveFileWriter&
     const std::string fdPath = "/proc/self/fd/" + std::to_string(fd);
     bool ok = write(fd, fdPath) && fsync(fd) == 0;
     if (ok && named.empty()) {
-        named = UniqueTempName(dir, name);
-        ok = linkat(AT_FDCWD, fdPath.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        // A name left by an earlier process of the same id is skipped.
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            named = UniqueTempName(dir, name);
+            ok = linkat(AT_FDCWD, fdPath.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0;
+            if (ok || errno != EEXIST)
+                break;
+        }
         if (!ok)
             named.clear();
     }

@@ -363,6 +363,18 @@ TEST_F(SaveToExcelTest, HandMadeWorkbooksAreReadWithinTheImportLimits)
         if (c.check)
             c.check(out);
     }
+
+    SCOPED_TRACE("more sheets than any device list has, all naming one part");
+    XlsxParts parts = OneSheetParts("<sheetData>" + header + "</sheetData>");
+    std::string sheets;
+    for (int i = 0; i < 300; ++i)
+        sheets += "<sheet name=\"S" + std::to_string(i) + "\" sheetId=\"1\" r:id=\"rId1\"/>";
+    parts[1].second = "<workbook xmlns:r=\"r\"><sheets>" + sheets + "</sheets></workbook>";
+    const std::string path = m_dir.Path("many-sheets.xlsx");
+    ASSERT_TRUE(BuildXlsxFile(path, parts));
+    CSaveToExcel xl;
+    ASSERT_TRUE(xl.Open(path));
+    EXPECT_EQ(xl.GetOpenState(), CSaveToExcel::Unreadable);
 }
 
 TEST_F(SaveToExcelTest, FileThatIsNoWorkbookIsReportedUnreadable)
