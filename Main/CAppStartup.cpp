@@ -5,6 +5,7 @@
 #include "persist/ConfigXMLPersistImp.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
+#include "platform/CoreDump.h"
 #include "platform/Threads.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CrashHandler.h"
@@ -19,6 +20,8 @@ using namespace CorvaneBase;
 
 void CAppStartup::Start(QApplication& app)
 {
+    // Before anything reads the settings: no core file may ever hold the password.
+    DisableCoreDumps();
     SetWorkingDirToAppDir(&app);
     // 8-bit text is read as UTF-8 everywhere (QString::fromUtf8); Qt 6 has no codec to install.
     InstallCrashHandler(true);

@@ -11,6 +11,7 @@
 #include "ui/VXSkinStyles.h"
 #include "ui/VXStatic.h"
 #include "runtime/DeviceType.h"
+#include "runtime/TextHelpers.h"
 #include "variant/Family.h"
 
 #include <cstdio>
@@ -129,7 +130,7 @@ void CDetialsDlgEventImp::SetDetails(DEVICE_NET_INFO_EX record, uint32_t buildDa
         DetailsBuildDateText(buildDate),
     };
     for (int k = 0; k < ROW_COUNT; ++k)
-        SetUtf8(m_pValue[k], values[k]);
+        SetUtf8(m_pValue[k], ShownDeviceText(values[k]));
 }
 
 void CDetialsDlgEventImp::OnDlgKeyDown(UINT /*nModifier*/, UINT nKey)

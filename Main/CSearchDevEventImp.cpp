@@ -440,11 +440,12 @@ void CSearchDevEventImp::AddDeviceRow(const DEVICE_NET_INFO_EX* record, bool hig
     m_pListCtrl->InsertItem(row, L"");
     m_pListCtrl->SetItemCheckWidget(row, COL_CHECK, RowCheckSkin());
     SetListItemInt(m_pListCtrl, row, COL_NO, row + 1);
-    SetListItemTextUtf8(m_pListCtrl, row, COL_TYPE, shown.c_str());
-    SetListItemTextUtf8(m_pListCtrl, row, COL_MODEL, FieldText(record->szDetailType).c_str());
-    SetListItemTextUtf8(m_pListCtrl, row, COL_IP, FieldText(record->szIP).c_str());
-    SetListItemTextUtf8(m_pListCtrl, row, COL_MAC, FieldText(record->szMac).c_str());
-    SetListItemTextUtf8(m_pListCtrl, row, COL_VERSION, FieldText(record->szSoftwareVersion).c_str());
+    SetListItemTextUtf8(m_pListCtrl, row, COL_TYPE, ShownDeviceText(shown).c_str());
+    SetListItemTextUtf8(m_pListCtrl, row, COL_MODEL, ShownDeviceText(FieldText(record->szDetailType)).c_str());
+    SetListItemTextUtf8(m_pListCtrl, row, COL_IP, ShownDeviceText(FieldText(record->szIP)).c_str());
+    SetListItemTextUtf8(m_pListCtrl, row, COL_MAC, ShownDeviceText(FieldText(record->szMac)).c_str());
+    SetListItemTextUtf8(m_pListCtrl, row, COL_VERSION,
+                        ShownDeviceText(FieldText(record->szSoftwareVersion)).c_str());
     SetRowButtons(*record, row);
     if (highlight)
         m_pListCtrl->SetRowColor(row);

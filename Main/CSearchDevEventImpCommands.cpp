@@ -282,6 +282,7 @@ void CSearchDevEventImp::OnBtnExport()
     if (!EndsWithNoCase(path, ".xls") && !EndsWithNoCase(path, ".xlsx"))
         path += ".xls";
     bool saved = false;
+    bool readOnly = false;
     auto deviceList = DeviceList();
     if (path.size() <= kMaxPathBytes && deviceList) {
         // A new workbook: an existing file is replaced only once the new one is saved.
@@ -297,9 +298,13 @@ void CSearchDevEventImp::OnBtnExport()
             }
         }
         saved = excel.SaveAs(path);
+        readOnly = excel.GetLastSaveResult() == SaveFileResult::ReadOnly;
         excel.Close();
     }
-    ShowBox(saved ? L"Export device list succeed!" : L"Export device list failed!", L"Attention", GetUIWnd());
+    if (readOnly)
+        ShowBox(L"The file is read-only and was not replaced.", L"Attention", GetUIWnd());
+    else
+        ShowBox(saved ? L"Export device list succeed!" : L"Export device list failed!", L"Attention", GetUIWnd());
 }
 
 void CSearchDevEventImp::OnBtnImport()
@@ -315,13 +320,17 @@ void CSearchDevEventImp::OnBtnImport()
     if (ChooseFile(false, path)) {
         std::vector<DEVICE_INFO> records;
         bool read = false;
+        bool tooMany = false;
         if (path.size() <= kMaxPathBytes) {
             CSaveToExcel excel;
             if (excel.Open(path))
                 read = excel.ReadDevices(&records);
+            tooMany = excel.GetOpenState() == CSaveToExcel::TooManyRows;
             excel.Close();
         }
-        if (read) {
+        if (tooMany) {
+            ShowBox(L"The file has more than 100,000 device rows and was not imported.", L"Error", GetUIWnd());
+        } else if (read) {
             for (const DEVICE_INFO& record : records) {
                 auto dev = std::make_shared<DEVICE_INFO>(record);
                 if (!IsValidIPv4Text(FieldText(dev->stSearchInfo.szIP)))

@@ -1,6 +1,7 @@
 #include "Main/CSearchSettingEventImp.h"
 
 #include "Main/CSearchDevEventImp.h"
+#include "Main/SaveSettings.h"
 #include "Main/SearchDialogParts.h"
 #include "Main/SearchRangeRules.h"
 #include "Main/StandardDialog.h"
@@ -163,7 +164,7 @@ void CSearchSettingEventImp::OnBtnOK()
         view->SetSearchParam(type, static_cast<int>(end - start + 1), startText);
         view->StartSearch();
     }
-    g_UIConfig.Save();
+    SaveSettingsOrTell(GetUIWnd());
     if (m_dialog)
         m_dialog->MFCOK();
 }

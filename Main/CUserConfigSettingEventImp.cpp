@@ -2,6 +2,7 @@
 
 #include "Main/CMainFrameEventImp.h"
 #include "Main/FillMsgDlgStyle.h"
+#include "Main/SaveSettings.h"
 #include "Main/StandardDialog.h"
 #include "Main/UserConfigValues.h"
 #include "persist/LanguagePack.h"
@@ -173,7 +174,7 @@ void CUserConfigSettingEventImp::OnBtnOK()
     g_UIConfig.BroadcastPort = static_cast<int>(values.port);
     g_UIConfig.nUpdateTimeout_Minute = static_cast<int>(values.timeoutMin);
     g_UIConfig.nUpdateWaittime_Sec = static_cast<int>(values.waitSec);
-    g_UIConfig.Save();
+    SaveSettingsOrTell(GetUIWnd());
     if (m_dialog)
         m_dialog->MFCOK();
 }

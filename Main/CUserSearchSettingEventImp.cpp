@@ -2,6 +2,7 @@
 
 #include "Main/CMainFrameChildren.h"
 #include "Main/CMainFrameEventImp.h"
+#include "Main/SaveSettings.h"
 #include "Main/SearchDialogParts.h"
 #include "Main/RecordText.h"
 #include "Main/SearchRangeRules.h"
@@ -284,7 +285,7 @@ void CUserSearchSettingEventImp::OnBtnOK()
         search->SetSearchParam(type, static_cast<int>(end - start + 1), startText);
         search->StartSearch();
     }
-    g_UIConfig.Save();
+    SaveSettingsOrTell(GetUIWnd());
     if (m_dialog)
         m_dialog->MFCOK();
 }

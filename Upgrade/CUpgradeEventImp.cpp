@@ -385,9 +385,10 @@ void CUpgradeEventImp::AddRow(const DEVICE_NET_INFO_EX& record, bool highlight, 
     m_pList->InsertItem(row, L"");
     m_pList->SetItemCheckWidget(row, COL_CHECK, CheckSkin());
     m_pList->SetItemText(row, COL_NO, std::to_wstring(row + 1).c_str());
-    m_pList->SetItemText(row, COL_TYPE, FromUtf8(display).c_str());
-    m_pList->SetItemText(row, COL_IP, FromUtf8(FieldText(record.szIP)).c_str());
-    m_pList->SetItemText(row, COL_VERSION, FromUtf8(FieldText(record.szSoftwareVersion)).c_str());
+    m_pList->SetItemText(row, COL_TYPE, FromUtf8(ShownDeviceText(display)).c_str());
+    m_pList->SetItemText(row, COL_IP, FromUtf8(ShownDeviceText(FieldText(record.szIP))).c_str());
+    m_pList->SetItemText(row, COL_VERSION,
+                         FromUtf8(ShownDeviceText(FieldText(record.szSoftwareVersion))).c_str());
     m_pList->SetItemText(row, COL_PATH, L"");
     if (const wchar_t* icon = KindIcon(GetDeviceCategory(type))) {
         const std::wstring path = GetVXSkinPath().toStdWString() + icon;
@@ -400,7 +401,7 @@ void CUpgradeEventImp::AddRow(const DEVICE_NET_INFO_EX& record, bool highlight, 
     m_pList->SetItemShow(row, COL_OPERATE, ID_ROW_UPGRADE, true);
     if (highlight)
         m_pList->SetRowColor(row);
-    m_pList->SetItemText(row, COL_MAC, FromUtf8(FieldText(record.szMac)).c_str());
+    m_pList->SetItemText(row, COL_MAC, FromUtf8(ShownDeviceText(FieldText(record.szMac))).c_str());
 }
 
 void CUpgradeEventImp::RefillList()
@@ -776,8 +777,12 @@ void CUpgradeEventImp::OnBtnExport()
             saved = excel.WriteDevice(&m_vecDevices[static_cast<size_t>(index)].stSearchInfo);
     }
     saved = saved && excel.SaveAs(file);
+    const bool readOnly = excel.GetLastSaveResult() == SaveFileResult::ReadOnly;
     excel.Close();
-    Message(saved ? L"Export device list succeed!" : L"Export device list failed!", L"Attention");
+    if (readOnly)
+        Message(L"The file is read-only and was not replaced.", L"Attention");
+    else
+        Message(saved ? L"Export device list succeed!" : L"Export device list failed!", L"Attention");
 }
 
 void CUpgradeEventImp::OnBtnImport()
@@ -799,7 +804,12 @@ void CUpgradeEventImp::OnBtnImport()
     CSaveToExcel excel;
     if (excel.Open(ToLocal(chosen.data())))
         excel.ReadDevices(&read);
+    const bool tooMany = excel.GetOpenState() == CSaveToExcel::TooManyRows;
     excel.Close();
+    if (tooMany) {
+        Message(L"The file has more than 100,000 device rows and was not imported.", L"Error");
+        return;
+    }
 
     unsigned char password[16] = {};
     HexTextToBytes(ToUtf8(g_UIConfig.Password), password, sizeof password - 1);

@@ -41,9 +41,12 @@ bool CSaveToExcel::Open(std::string path)
     m_strPath = path;
     const std::string file = NormalizePath(path);
     auto book = std::make_unique<CWorkbook>();
-    switch (ReadWorkbookFile(file, *book)) {
+    switch (ReadWorkbookFile(file, *book, DeviceListReadLimits())) {
     case WorkbookReadResult::Ok:
         m_eOpenState = Loaded;
+        break;
+    case WorkbookReadResult::TooManyRows:
+        m_eOpenState = TooManyRows;
         break;
     case WorkbookReadResult::Missing:
         m_eOpenState = Created;
@@ -117,9 +120,10 @@ bool CSaveToExcel::WriteDevice(const DEVICE_NET_INFO_EX* record)
 bool CSaveToExcel::SaveAs(std::string path)
 {
     const std::string file = NormalizePath(path);
+    m_eLastSave = SaveFileResult::Failed;
     if (!m_pWorkbook)
         return false;
-    return WriteWorkbookFile(file, *m_pWorkbook);
+    return WriteWorkbookFile(file, *m_pWorkbook, &m_eLastSave);
 }
 
 bool CSaveToExcel::ReadDevices(std::vector<DEVICE_INFO>* out)
@@ -133,8 +137,12 @@ bool CSaveToExcel::ReadDevices(std::vector<DEVICE_INFO>* out)
     int firstRow, lastRow, firstCol, lastCol;
     if (!sheet->GetUsedRange(firstRow, lastRow, firstCol, lastCol))
         return true;  // an empty sheet: no devices
-    // The used range's first row is the header.
-    for (int row = firstRow + 1; row <= lastRow; ++row) {
+    // The used range's first row is the header; only the rows the file holds are visited.
+    const std::vector<int> rows = sheet->StoredRows();
+    out->reserve(out->size() + rows.size());  // one allocation: the records are large
+    for (int row : rows) {
+        if (row <= firstRow)
+            continue;
         DEVICE_INFO dev;
         std::memset(&dev, 0, sizeof(dev));
         DEVICE_NET_INFO_EX& r = dev.stSearchInfo;

@@ -5,6 +5,7 @@
 
 #include "Main/DeviceInfo.h"
 #include "persist/Workbook.h"
+#include "platform/AtomicSave.h"
 
 #include <QObject>
 
@@ -22,6 +23,7 @@ public:
         Loaded,       // the file was read
         Created,      // no file at the path: a new workbook
         Unreadable,   // the file is no workbook (or damaged): a new workbook
+        TooManyRows,  // the file holds more than 100,000 device rows: a new workbook
     };
 
     CSaveToExcel();
@@ -45,6 +47,8 @@ public:
     bool SelectSheet(std::string key);
 
     OpenState GetOpenState() const { return m_eOpenState; }
+    // How the last SaveAs ended (ReadOnly: the file may not be written and was left as it is).
+    SaveFileResult GetLastSaveResult() const { return m_eLastSave; }
     const std::string& GetPath() const { return m_strPath; }
     // The workbook held between Open and Close; null otherwise.
     CWorkbook* GetWorkbook() { return m_pWorkbook.get(); }
@@ -61,6 +65,7 @@ private:
     std::map<std::string, std::string> m_mapSheetNames;
     std::string m_strPath;
     OpenState m_eOpenState = NotOpen;
+    SaveFileResult m_eLastSave = SaveFileResult::Failed;
 };
 
 // Eight '1'/'0' characters, least significant bit first (5 gives "10100000").

@@ -88,4 +88,9 @@ void CopyUtf8Field(char* out, size_t size, const std::string& text)
     std::memcpy(out, text.data(), len);
 }
 
+std::string ValidUtf8(const std::string& text)
+{
+    return WideToUtf8(Utf8ToWide(text));
+}
+
 }  // namespace kwpersist

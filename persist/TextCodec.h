@@ -9,6 +9,8 @@ namespace kwpersist {
 std::wstring Utf8ToWide(const std::string& text);
 std::string WideToUtf8(const std::wstring& text);
 std::string WideToUtf8(const wchar_t* text);
+// The text with every invalid UTF-8 sequence replaced by U+FFFD.
+std::string ValidUtf8(const std::string& text);
 
 // Copies at most size - 1 bytes of text into out, never splitting a UTF-8
 // character, and zero-fills the rest of the field.

@@ -164,7 +164,10 @@ bool CUIConfig::Save()
     if (m_vecItems.empty())
         RegisterItems();
     std::string text;
-    if (!BuildDocument(text))
+    if (!BuildDocument(text)) {
+        m_eLastSave = SaveFileResult::Failed;
         return false;
-    return kwpersist::WriteFileAtomically(GetFilePath(), text);
+    }
+    m_eLastSave = kwpersist::WriteFileAtomically(GetFilePath(), text);
+    return m_eLastSave == SaveFileResult::Ok;
 }

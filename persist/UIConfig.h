@@ -3,6 +3,7 @@
 #pragma once
 
 #include "persist/ConfigItem.h"
+#include "platform/AtomicSave.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     void Load();
     // Rewrites the whole file; false when it could not be written (the old file is then kept).
     bool Save();
+    // How the last Save ended (ReadOnly: the file may not be written and was left as it is).
+    SaveFileResult GetLastSaveResult() const { return m_eLastSave; }
 
     std::wstring User;
     std::wstring Password;
@@ -54,6 +57,7 @@ private:
     IConfigPersistent* m_pPersist = nullptr;
     std::vector<ConfigItem*> m_vecItems;
     mutable std::string m_strFilePath;
+    SaveFileResult m_eLastSave = SaveFileResult::Ok;
 };
 
 // The one settings object of the program.

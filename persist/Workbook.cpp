@@ -106,6 +106,29 @@ void CWorksheet::SetNumber(int row, int col, double value)
     NoteWidth(col, c);
 }
 
+void CWorksheet::MarkRow(int row)
+{
+    if (row < 1)
+        return;
+    m_cells[row];
+    if (m_nFirstRow == 0) {
+        m_nFirstRow = m_nLastRow = row;
+        m_nFirstCol = m_nLastCol = 1;
+        return;
+    }
+    m_nFirstRow = std::min(m_nFirstRow, row);
+    m_nLastRow = std::max(m_nLastRow, row);
+}
+
+std::vector<int> CWorksheet::StoredRows() const
+{
+    std::vector<int> rows;
+    rows.reserve(m_cells.size());
+    for (const auto& r : m_cells)
+        rows.push_back(r.first);
+    return rows;
+}
+
 const CWorkbookCell& CWorksheet::GetCell(int row, int col) const
 {
     static const CWorkbookCell kEmpty;

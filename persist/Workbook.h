@@ -31,7 +31,13 @@ public:
     // An empty cell for positions that hold nothing (or are below 1).
     const CWorkbookCell& GetCell(int row, int col) const;
 
-    // The smallest rectangle holding every non-empty cell; false when the sheet is empty.
+    // Records that the file holds the row, even when none of its cells has a value.
+    void MarkRow(int row);
+    // The numbers of the rows that hold a cell or were marked, in ascending order.
+    std::vector<int> StoredRows() const;
+
+    // The smallest rectangle holding every non-empty cell and marked row; false when the
+    // sheet is empty.
     bool GetUsedRange(int& firstRow, int& lastRow, int& firstCol, int& lastCol) const;
 
     // Fits the widths of columns first..last to their contents.

@@ -1,67 +1,228 @@
-// Legacy BIFF8 workbooks through freexl.
+// Legacy BIFF8 workbooks, read by the kwxlsreader child beside the program: a crash, a
+// hang or a runaway allocation there ends only the child, and the file counts as unreadable.
 #include "persist/WorkbookFile.h"
 
-#include <freexl.h>
+#include "persist/XlsChildReader.h"
+#include "platform/ModulePath.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
-struct FreexlHandle {
-    const void* handle = nullptr;
-    ~FreexlHandle()
+// What the child may take; a legacy device list needs a small part of each.
+constexpr std::chrono::milliseconds kTimeLimit{5000};
+constexpr long kResidentLimitKB = 80 * 1024;
+constexpr size_t kStreamLimit = 64u * 1024u * 1024u;
+constexpr int kPollMs = 10;
+constexpr uint32_t kMaxLegacyRow = 65536;
+constexpr uint32_t kMaxLegacyColumn = 256;
+
+std::string ReaderPath()
+{
+    char self[4096] = {};
+    if (GetModuleFileNameA(nullptr, self, sizeof self) == 0)
+        return std::string();
+    std::string dir(self);
+    const size_t slash = dir.find_last_of('/');
+    return slash == std::string::npos ? std::string() : dir.substr(0, slash) + "/kwxlsreader";
+}
+
+// The child's resident size in KiB; 0 when it cannot be read.
+long ResidentKB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, 6, "VmRSS:") == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+// Builds the workbook from the child's records as they arrive.
+class RecordReader {
+public:
+    RecordReader(CWorkbook& book, const WorkbookReadLimits& limits) : m_book(book), m_limits(limits) {}
+
+    // Takes more bytes; false once the stream is malformed.
+    bool Feed(const char* data, size_t n)
     {
-        if (handle)
-            freexl_close(handle);
+        m_buf.append(data, n);
+        size_t pos = 0;
+        while (m_ok && !m_ended) {
+            const size_t used = One(m_buf.data() + pos, m_buf.size() - pos);
+            if (used == 0)
+                break;
+            pos += used;
+        }
+        m_buf.erase(0, pos);
+        return m_ok;
     }
+    bool Complete() const { return m_ok && m_ended && m_buf.empty(); }
+
+private:
+    // Consumes one whole record from p; 0 when it is not all there yet (or is malformed).
+    size_t One(const char* p, size_t n)
+    {
+        if (n < 1)
+            return 0;
+        uint32_t a = 0, b = 0, len = 0;
+        switch (p[0]) {
+        case kwxls::kSheet:
+            if (n < 5)
+                return 0;
+            std::memcpy(&len, p + 1, 4);
+            if (len > 255 || m_book.GetSheetCount() >= m_limits.maxSheets)
+                return Bad();
+            if (n < 5 + len)
+                return 0;
+            m_sheet = m_book.AddSheet(std::string(p + 5, len));
+            return 5 + len;
+        case kwxls::kNumber: {
+            if (n < 17)
+                return 0;
+            std::memcpy(&a, p + 1, 4);
+            std::memcpy(&b, p + 5, 4);
+            double v = 0;
+            std::memcpy(&v, p + 9, 8);
+            if (!Place(a, b))
+                return Bad();
+            if (KeepCell(m_limits, static_cast<int>(b)))
+                m_sheet->SetNumber(static_cast<int>(a), static_cast<int>(b), v);
+            return 17;
+        }
+        case kwxls::kText:
+            if (n < 13)
+                return 0;
+            std::memcpy(&a, p + 1, 4);
+            std::memcpy(&b, p + 5, 4);
+            std::memcpy(&len, p + 9, 4);
+            if (!Place(a, b) || len > kStreamLimit)
+                return Bad();
+            if (n < 13 + static_cast<size_t>(len))
+                return 0;
+            if (KeepCell(m_limits, static_cast<int>(b)))
+                m_sheet->SetText(static_cast<int>(a), static_cast<int>(b), CutText(m_limits, std::string(p + 13, len)));
+            return 13 + static_cast<size_t>(len);
+        case kwxls::kActive:
+            if (n < 5)
+                return 0;
+            std::memcpy(&a, p + 1, 4);
+            m_book.SetActiveIndex(static_cast<int>(a));
+            return 5;
+        case kwxls::kEnd:
+            m_ended = true;
+            return 1;
+        default:
+            return Bad();
+        }
+    }
+    bool Place(uint32_t row, uint32_t col) const
+    {
+        return m_sheet && row >= 1 && row <= kMaxLegacyRow && col >= 1 && col <= kMaxLegacyColumn;
+    }
+    size_t Bad()
+    {
+        m_ok = false;
+        return 0;
+    }
+
+    CWorkbook& m_book;
+    const WorkbookReadLimits& m_limits;
+    CWorksheet* m_sheet = nullptr;
+    std::string m_buf;
+    bool m_ok = true;
+    bool m_ended = false;
 };
 
 }  // namespace
 
-bool ReadXlsFile(const std::string& path, CWorkbook& book)
+WorkbookReadResult ReadXlsFile(const std::string& path, CWorkbook& book, const WorkbookReadLimits& limits)
 {
-    FreexlHandle xl;
-    if (freexl_open(path.c_str(), &xl.handle) != FREEXL_OK)
-        return false;
-    unsigned int count = 0;
-    if (freexl_get_info(xl.handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0)
-        return false;
-    for (unsigned int i = 0; i < count && i < 0xFFFF; ++i) {
-        const char* name = nullptr;
-        if (freexl_get_worksheet_name(xl.handle, static_cast<unsigned short>(i), &name) != FREEXL_OK)
-            return false;
-        CWorksheet* sheet = book.AddSheet(name ? name : "");
-        if (freexl_select_active_worksheet(xl.handle, static_cast<unsigned short>(i)) != FREEXL_OK)
-            return false;
-        unsigned int rows = 0;
-        unsigned short cols = 0;
-        if (freexl_worksheet_dimensions(xl.handle, &rows, &cols) != FREEXL_OK)
-            return false;
-        for (unsigned int r = 0; r < rows; ++r) {
-            for (unsigned short c = 0; c < cols; ++c) {
-                FreeXL_CellValue v;
-                if (freexl_get_cell_value(xl.handle, r, c, &v) != FREEXL_OK)
-                    return false;
-                const int row = static_cast<int>(r) + 1;
-                const int col = c + 1;
-                switch (v.type) {
-                case FREEXL_CELL_INT:
-                    sheet->SetNumber(row, col, v.value.int_value);
-                    break;
-                case FREEXL_CELL_DOUBLE:
-                    sheet->SetNumber(row, col, v.value.double_value);
-                    break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT:
-                case FREEXL_CELL_DATE:
-                case FREEXL_CELL_DATETIME:
-                case FREEXL_CELL_TIME:
-                    sheet->SetText(row, col, v.value.text_value ? v.value.text_value : "");
-                    break;
-                default:
+    const std::string reader = ReaderPath();
+    if (reader.empty() || access(reader.c_str(), X_OK) != 0)
+        return WorkbookReadResult::NotWorkbook;
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return WorkbookReadResult::NotWorkbook;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    const std::string maxColumn = std::to_string(limits.maxColumn);
+    const std::string maxText = std::to_string(limits.maxTextBytes);
+    std::vector<char*> argv = {const_cast<char*>(reader.c_str()), const_cast<char*>(path.c_str()),
+                               const_cast<char*>(maxColumn.c_str()), const_cast<char*>(maxText.c_str()), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, reader.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        return WorkbookReadResult::NotWorkbook;
+    }
+
+    RecordReader records(book, limits);
+    const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
+    size_t received = 0;
+    bool ok = true;
+    char buf[65536];
+    for (;;) {
+        pollfd p = {fds[0], POLLIN, 0};
+        const int ready = poll(&p, 1, kPollMs);
+        if (ready > 0) {
+            const ssize_t n = read(fds[0], buf, sizeof buf);
+            if (n == 0)
+                break;  // the child closed its end: it has ended or is ending
+            if (n > 0) {
+                received += static_cast<size_t>(n);
+                if (received > kStreamLimit || !records.Feed(buf, static_cast<size_t>(n))) {
+                    ok = false;
                     break;
                 }
+            } else if (errno != EINTR) {
+                ok = false;
+                break;
             }
         }
+        if (std::chrono::steady_clock::now() > deadline || ResidentKB(pid) > kResidentLimitKB) {
+            ok = false;
+            break;
+        }
     }
-    book.SetActiveIndex(0);
-    return true;
+    close(fds[0]);
+    int status = 0;
+    for (;;) {
+        if (!ok)
+            kill(pid, SIGKILL);
+        const pid_t done = waitpid(pid, &status, ok ? WNOHANG : 0);
+        if (done == pid || (done < 0 && errno != EINTR))
+            break;
+        if (done == 0) {
+            if (std::chrono::steady_clock::now() > deadline)
+                ok = false;
+            else
+                poll(nullptr, 0, kPollMs);
+        }
+    }
+    if (!ok || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !records.Complete())
+        return WorkbookReadResult::NotWorkbook;
+    if (limits.maxRows > 0)
+        for (int i = 0; i < book.GetSheetCount(); ++i)
+            if (static_cast<int>(book.GetSheet(i)->StoredRows().size()) > limits.maxRows)
+                return WorkbookReadResult::TooManyRows;
+    return WorkbookReadResult::Ok;
 }

@@ -1,22 +1,23 @@
-// Office Open XML workbooks: read with minizip and tinyxml2, written with libxlsxwriter.
+// Office Open XML workbooks: read with minizip and a streaming XML scanner (no part is
+// held as a tree, so a large part costs its text only), written with libxlsxwriter.
 #include "persist/WorkbookFile.h"
 
 #include "persist/AtomicFile.h"
 #include "persist/ConfigValueParse.h"
+#include "persist/TextCodec.h"
+#include "persist/XmlScanner.h"
 
 #include <minizip/unzip.h>
-#include <tinyxml2.h>
 #include <xlsxwriter.h>
 
 #include <cstring>
 #include <map>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-// No part of a device-list workbook comes near this; a larger part is refused.
-constexpr size_t kMaxPartBytes = 256u * 1024u * 1024u;
+constexpr int kMaxSheetRow = 1048576;
+constexpr int kMaxSheetColumn = 16384;
 
 struct ZipHandle {
     unzFile zip = nullptr;
@@ -27,89 +28,156 @@ struct ZipHandle {
     }
 };
 
-bool ReadPart(unzFile zip, const std::string& name, std::string& out)
+enum class PartRead { Ok, Missing, Bad };
+
+PartRead ReadPart(unzFile zip, const std::string& name, size_t maxBytes, std::string& out)
 {
     out.clear();
     if (unzLocateFile(zip, name.c_str(), 2) != UNZ_OK)
-        return false;
+        return PartRead::Missing;
     if (unzOpenCurrentFile(zip) != UNZ_OK)
-        return false;
+        return PartRead::Bad;
     char buf[65536];
     bool ok = true;
     for (;;) {
-        int n = unzReadCurrentFile(zip, buf, sizeof(buf));
+        const int n = unzReadCurrentFile(zip, buf, sizeof(buf));
         if (n < 0) { ok = false; break; }
         if (n == 0) break;
+        if (out.size() + static_cast<size_t>(n) > maxBytes) { ok = false; break; }
         out.append(buf, static_cast<size_t>(n));
-        if (out.size() > kMaxPartBytes) { ok = false; break; }
     }
     // A CRC mismatch shows up on close.
     if (unzCloseCurrentFile(zip) != UNZ_OK)
         ok = false;
-    return ok;
+    return ok ? PartRead::Ok : PartRead::Bad;
 }
 
-// Element name without a namespace prefix.
-const char* LocalName(const tinyxml2::XMLElement* e)
+// "_x000D_" and its kin stand for characters XML cannot hold; "_x005F_" is the underscore.
+std::string DecodeEscapes(const std::string& text)
 {
-    const char* name = e->Name();
-    const char* colon = std::strrchr(name, ':');
-    return colon ? colon + 1 : name;
-}
-
-const tinyxml2::XMLElement* Child(const tinyxml2::XMLNode* parent, const char* local)
-{
-    for (const tinyxml2::XMLElement* e = parent ? parent->FirstChildElement() : nullptr; e; e = e->NextSiblingElement())
-        if (std::strcmp(LocalName(e), local) == 0)
-            return e;
-    return nullptr;
-}
-
-const tinyxml2::XMLElement* Next(const tinyxml2::XMLElement* e, const char* local)
-{
-    for (e = e->NextSiblingElement(); e; e = e->NextSiblingElement())
-        if (std::strcmp(LocalName(e), local) == 0)
-            return e;
-    return nullptr;
-}
-
-const char* AttrLocal(const tinyxml2::XMLElement* e, const char* local)
-{
-    for (const tinyxml2::XMLAttribute* a = e->FirstAttribute(); a; a = a->Next()) {
-        const char* name = a->Name();
-        const char* colon = std::strrchr(name, ':');
-        if (std::strcmp(colon ? colon + 1 : name, local) == 0)
-            return a->Value();
+    if (text.find("_x") == std::string::npos)
+        return text;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' && text[i + 6] == '_') {
+            unsigned value = 0;
+            bool hex = true;
+            for (size_t k = i + 2; k < i + 6 && hex; ++k) {
+                const char c = text[k];
+                const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                            : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+                hex = d >= 0;
+                value = value * 16 + static_cast<unsigned>(d < 0 ? 0 : d);
+            }
+            if (hex) {
+                out += kwpersist::WideToUtf8(std::wstring(1, static_cast<wchar_t>(value)));
+                i += 6;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
     }
-    return nullptr;
+    return out;
 }
 
-// The text of a string item: its <t>, or the <t> of every rich-text run.
-std::string StringItemText(const tinyxml2::XMLElement* si)
+// The shared strings, kept in one buffer so a table of many short strings stays small.
+class SharedStrings {
+public:
+    void Add(const std::string& text)
+    {
+        m_spans.emplace_back(m_text.size(), text.size());
+        m_text += text;
+    }
+    size_t Size() const { return m_spans.size(); }
+    std::string At(size_t i) const { return m_text.substr(m_spans[i].first, m_spans[i].second); }
+
+private:
+    std::string m_text;
+    std::vector<std::pair<size_t, size_t>> m_spans;
+};
+
+// Collects the text of a string item (<si> or <is>): its <t>, or the <t> of every rich-text
+// run; phonetic runs are left out. Feed it every token inside the item.
+class StringItem {
+public:
+    explicit StringItem(size_t maxBytes) : m_maxBytes(maxBytes) {}
+    void Start(const std::string& name, size_t depth)
+    {
+        if (name == "rPh" && m_phoneticDepth == 0)
+            m_phoneticDepth = depth;
+        if (name == "t" && m_phoneticDepth == 0)
+            m_inT = true;
+    }
+    void End(const std::string& name, size_t depth)
+    {
+        if (name == "t")
+            m_inT = false;
+        if (name == "rPh" && depth + 1 == m_phoneticDepth)
+            m_phoneticDepth = 0;
+    }
+    void Text(const std::string& text)
+    {
+        if (m_inT && (m_maxBytes == 0 || m_text.size() <= m_maxBytes + 8))
+            m_text += text;
+    }
+    std::string Take(const WorkbookReadLimits& limits)
+    {
+        std::string t = CutText(limits, DecodeEscapes(m_text));
+        m_text.clear();
+        m_inT = false;
+        m_phoneticDepth = 0;
+        return t;
+    }
+
+private:
+    size_t m_maxBytes;
+    std::string m_text;
+    bool m_inT = false;
+    size_t m_phoneticDepth = 0;  // depth of the open <rPh>, 0 outside one
+};
+
+bool ReadSharedStrings(const std::string& xml, const WorkbookReadLimits& limits, SharedStrings& out)
 {
-    std::string text;
-    for (const tinyxml2::XMLElement* e = si->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        const char* name = LocalName(e);
-        if (std::strcmp(name, "t") == 0) {
-            if (e->GetText())
-                text += e->GetText();
-        } else if (std::strcmp(name, "r") == 0) {
-            const tinyxml2::XMLElement* t = Child(e, "t");
-            if (t && t->GetText())
-                text += t->GetText();
+    CXmlScanner x(xml.data(), xml.size());
+    StringItem item(limits.maxTextBytes);
+    size_t itemDepth = 0;  // depth of the open <si>, 0 outside one
+    for (;;) {
+        switch (x.Next()) {
+        case CXmlScanner::End:
+            return true;
+        case CXmlScanner::Error:
+            return false;
+        case CXmlScanner::StartTag:
+            if (itemDepth)
+                item.Start(x.Name(), x.Depth());
+            else if (x.Name() == "si" && x.Depth() == 2)
+                itemDepth = x.Depth();
+            break;
+        case CXmlScanner::EndTag:
+            if (itemDepth && x.Depth() + 1 == itemDepth) {
+                out.Add(item.Take(limits));
+                itemDepth = 0;
+            } else if (itemDepth) {
+                item.End(x.Name(), x.Depth());
+            }
+            break;
+        case CXmlScanner::Text:
+            if (itemDepth)
+                item.Text(x.TextValue());
+            break;
         }
     }
-    return text;
 }
 
-// "BC12" -> row 12, column 55. False when the reference is malformed.
+// "BC12" -> row 12, column 55. False when the reference is malformed or out of the sheet.
 bool ParseCellRef(const char* ref, int& row, int& col)
 {
     int c = 0;
     const char* p = ref;
     while (*p >= 'A' && *p <= 'Z') {
         c = c * 26 + (*p - 'A' + 1);
-        if (c > 16384)
+        if (c > kMaxSheetColumn)
             return false;
         ++p;
     }
@@ -120,7 +188,7 @@ bool ParseCellRef(const char* ref, int& row, int& col)
         return false;
     while (*p >= '0' && *p <= '9') {
         r = r * 10 + (*p - '0');
-        if (r > 1048576)
+        if (r > kMaxSheetRow)
             return false;
         ++p;
     }
@@ -131,48 +199,178 @@ bool ParseCellRef(const char* ref, int& row, int& col)
     return true;
 }
 
-bool ParseSheet(const std::string& xml, const std::vector<std::string>& sst, CWorksheet& sheet)
+// A row number: decimal digits only, 1 to the last row of a sheet.
+bool ParseRowNumber(const char* text, int& row)
 {
-    tinyxml2::XMLDocument doc;
-    if (doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS)
+    int r = 0;
+    if (!text || !*text)
         return false;
-    const tinyxml2::XMLElement* data = Child(Child(&doc, "worksheet"), "sheetData");
-    if (!data)
-        return Child(&doc, "worksheet") != nullptr;  // a sheet without data is empty
-    int rowNo = 0;
-    for (const tinyxml2::XMLElement* r = Child(data, "row"); r; r = Next(r, "row")) {
-        const char* rAttr = r->Attribute("r");
-        auto parsed = rAttr ? kwpersist::ParseConfigInt(rAttr) : std::nullopt;
-        rowNo = (parsed && *parsed > 0) ? *parsed : rowNo + 1;
-        int colNo = 0;
-        for (const tinyxml2::XMLElement* c = Child(r, "c"); c; c = Next(c, "c")) {
-            int row = rowNo, col = colNo + 1;
-            if (const char* ref = c->Attribute("r"))
-                if (!ParseCellRef(ref, row, col))
-                    return false;
-            colNo = col;
-            const char* type = c->Attribute("t");
-            const tinyxml2::XMLElement* v = Child(c, "v");
-            const char* vText = v ? v->GetText() : nullptr;
-            if (type && std::strcmp(type, "s") == 0) {
-                auto idx = kwpersist::ParseConfigInt(vText);
-                if (!idx || *idx < 0 || *idx >= static_cast<int>(sst.size()))
-                    return false;
-                sheet.SetText(row, col, sst[*idx]);
-            } else if (type && std::strcmp(type, "inlineStr") == 0) {
-                if (const tinyxml2::XMLElement* is = Child(c, "is"))
-                    sheet.SetText(row, col, StringItemText(is));
-            } else if (type && (std::strcmp(type, "str") == 0 || std::strcmp(type, "e") == 0)) {
-                sheet.SetText(row, col, vText ? vText : "");
-            } else if (vText) {
-                auto num = kwpersist::ParseConfigDouble(vText);
-                if (!num)
-                    return false;
-                sheet.SetNumber(row, col, *num);
+    for (const char* p = text; *p; ++p) {
+        if (*p < '0' || *p > '9')
+            return false;
+        r = r * 10 + (*p - '0');
+        if (r > kMaxSheetRow)
+            return false;
+    }
+    if (r < 1)
+        return false;
+    row = r;
+    return true;
+}
+
+// The <row> elements of a sheet part; -1 when it cannot be scanned.
+long CountRows(const std::string& xml)
+{
+    CXmlScanner x(xml.data(), xml.size());
+    long rows = 0;
+    for (;;) {
+        switch (x.Next()) {
+        case CXmlScanner::End:
+            return rows;
+        case CXmlScanner::Error:
+            return -1;
+        case CXmlScanner::StartTag:
+            if (x.Name() == "row" && x.Depth() == 3)
+                ++rows;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// One cell being read: its place, type and value.
+struct CellRead {
+    int row = 0, col = 0;
+    std::string type;
+    std::string value;
+    bool inValue = false;
+    size_t inlineDepth = 0;  // depth of the open <is>
+};
+
+bool StoreCell(CellRead& c, const SharedStrings& sst, StringItem& inlineItem, const WorkbookReadLimits& limits,
+               CWorksheet& sheet)
+{
+    if (c.type == "inlineStr") {
+        const std::string text = inlineItem.Take(limits);
+        if (KeepCell(limits, c.col))
+            sheet.SetText(c.row, c.col, text);
+        return true;
+    }
+    if (c.type == "s") {
+        auto idx = kwpersist::ParseConfigInt(c.value.c_str());
+        if (!idx || *idx < 0 || static_cast<size_t>(*idx) >= sst.Size())
+            return false;
+        if (KeepCell(limits, c.col))
+            sheet.SetText(c.row, c.col, sst.At(static_cast<size_t>(*idx)));
+        return true;
+    }
+    if (c.type == "str" || c.type == "e") {
+        if (KeepCell(limits, c.col))
+            sheet.SetText(c.row, c.col, CutText(limits, c.value));
+        return true;
+    }
+    if (c.value.empty())
+        return true;
+    auto num = kwpersist::ParseConfigDouble(c.value.c_str());
+    if (!num)
+        return false;
+    if (KeepCell(limits, c.col))
+        sheet.SetNumber(c.row, c.col, *num);
+    return true;
+}
+
+WorkbookReadResult ParseSheet(const std::string& xml, const SharedStrings& sst, const WorkbookReadLimits& limits,
+                              CWorksheet& sheet)
+{
+    if (limits.maxRows > 0) {
+        const long rows = CountRows(xml);
+        if (rows < 0)
+            return WorkbookReadResult::NotWorkbook;
+        if (rows > limits.maxRows)
+            return WorkbookReadResult::TooManyRows;
+    }
+    CXmlScanner x(xml.data(), xml.size());
+    StringItem inlineItem(limits.maxTextBytes);
+    bool sawWorksheet = false;
+    bool inData = false;
+    int rowNo = 0, colNo = 0;
+    bool inRow = false, inCell = false;
+    CellRead cell;
+    for (;;) {
+        const CXmlScanner::Token t = x.Next();
+        if (t == CXmlScanner::End)
+            return sawWorksheet ? WorkbookReadResult::Ok : WorkbookReadResult::NotWorkbook;
+        if (t == CXmlScanner::Error)
+            return WorkbookReadResult::NotWorkbook;
+        const size_t depth = x.Depth();
+        if (t == CXmlScanner::StartTag) {
+            const std::string& name = x.Name();
+            if (depth == 1) {
+                sawWorksheet = name == "worksheet";
+            } else if (depth == 2 && name == "sheetData") {
+                inData = true;
+            } else if (inData && depth == 3 && name == "row") {
+                const char* r = x.Attr("r");
+                if (r) {
+                    if (!ParseRowNumber(r, rowNo))
+                        return WorkbookReadResult::NotWorkbook;
+                } else if (++rowNo > kMaxSheetRow) {
+                    return WorkbookReadResult::NotWorkbook;
+                }
+                sheet.MarkRow(rowNo);
+                colNo = 0;
+                inRow = true;
+            } else if (inRow && depth == 4 && name == "c") {
+                cell = CellRead();
+                cell.row = rowNo;
+                cell.col = colNo + 1;
+                if (const char* ref = x.Attr("r")) {
+                    if (!ParseCellRef(ref, cell.row, cell.col))
+                        return WorkbookReadResult::NotWorkbook;
+                } else if (cell.col > kMaxSheetColumn) {
+                    return WorkbookReadResult::NotWorkbook;
+                }
+                colNo = cell.col;
+                inlineItem.Take(limits);
+                if (const char* type = x.Attr("t"))
+                    cell.type = type;
+                inCell = true;
+            } else if (inCell && depth == 5 && name == "v") {
+                cell.inValue = true;
+                cell.value.clear();
+            } else if (inCell && depth == 5 && name == "is") {
+                cell.inlineDepth = depth;
+            } else if (inCell && cell.inlineDepth) {
+                inlineItem.Start(name, depth);
+            }
+        } else if (t == CXmlScanner::EndTag) {
+            // Depth() is now that of the closed element's parent.
+            const std::string& name = x.Name();
+            if (inCell && depth == 3) {
+                inCell = false;
+                if (!StoreCell(cell, sst, inlineItem, limits, sheet))
+                    return WorkbookReadResult::NotWorkbook;
+            } else if (inCell && depth == 4 && name == "v") {
+                cell.inValue = false;
+            } else if (inCell && depth == 4 && name == "is") {
+                cell.inlineDepth = 0;
+            } else if (inCell && cell.inlineDepth) {
+                inlineItem.End(name, depth);
+            } else if (inRow && depth == 2) {
+                inRow = false;
+            } else if (inData && depth == 1) {
+                inData = false;
+            }
+        } else if (t == CXmlScanner::Text) {
+            if (inCell && cell.inValue) {
+                if (cell.value.size() < 1024)
+                    cell.value += x.TextValue();
+            } else if (inCell && cell.inlineDepth) {
+                inlineItem.Text(x.TextValue());
             }
         }
     }
-    return true;
 }
 
 // "worksheets/sheet1.xml" relative to xl/, or "/xl/worksheets/sheet1.xml" absolute.
@@ -183,83 +381,117 @@ std::string PartName(const std::string& target)
     return "xl/" + target;
 }
 
+struct SheetEntry {
+    std::string name;
+    std::string rid;
+};
+
+bool ReadWorkbookPart(const std::string& xml, std::vector<SheetEntry>& sheets, int& active)
+{
+    CXmlScanner x(xml.data(), xml.size());
+    bool sawWorkbook = false;
+    for (;;) {
+        switch (x.Next()) {
+        case CXmlScanner::End:
+            return sawWorkbook;
+        case CXmlScanner::Error:
+            return false;
+        case CXmlScanner::StartTag:
+            if (x.Depth() == 1)
+                sawWorkbook = x.Name() == "workbook";
+            else if (x.Depth() == 3 && x.Name() == "sheet") {
+                const char* name = x.Attr("name");
+                const char* rid = x.Attr("id");
+                sheets.push_back({name ? name : "", rid ? rid : ""});
+            } else if (x.Depth() == 3 && x.Name() == "workbookView") {
+                if (const char* tab = x.Attr("activeTab"))
+                    active = kwpersist::ParseConfigInt(tab).value_or(0);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void ReadRelations(const std::string& xml, std::map<std::string, std::string>& targets)
+{
+    CXmlScanner x(xml.data(), xml.size());
+    for (;;) {
+        const CXmlScanner::Token t = x.Next();
+        if (t == CXmlScanner::End || t == CXmlScanner::Error)
+            return;
+        if (t == CXmlScanner::StartTag && x.Depth() == 2 && x.Name() == "Relationship") {
+            const char* id = x.Attr("Id");
+            const char* target = x.Attr("Target");
+            if (id && target)
+                targets[id] = target;
+        }
+    }
+}
+
 }  // namespace
 
-bool ReadXlsxFile(const std::string& path, CWorkbook& book)
+WorkbookReadResult ReadXlsxFile(const std::string& path, CWorkbook& book, const WorkbookReadLimits& limits)
 {
     ZipHandle zh;
     zh.zip = unzOpen64(path.c_str());
     if (!zh.zip)
-        return false;
+        return WorkbookReadResult::NotWorkbook;
+    const size_t maxPart = limits.maxPartBytes;
 
     std::string text;
-    if (!ReadPart(zh.zip, "xl/workbook.xml", text))
-        return false;
-    tinyxml2::XMLDocument wbDoc;
-    if (wbDoc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
-        return false;
-    const tinyxml2::XMLElement* wb = Child(&wbDoc, "workbook");
-    if (!wb)
-        return false;
+    std::vector<SheetEntry> sheets;
+    int active = 0;
+    if (ReadPart(zh.zip, "xl/workbook.xml", maxPart, text) != PartRead::Ok || !ReadWorkbookPart(text, sheets, active))
+        return WorkbookReadResult::NotWorkbook;
+    // Each sheet is unpacked and scanned on its own, so their number bounds the work too.
+    if (static_cast<int>(sheets.size()) > limits.maxSheets)
+        return WorkbookReadResult::NotWorkbook;
 
     std::map<std::string, std::string> targets;
-    if (ReadPart(zh.zip, "xl/_rels/workbook.xml.rels", text)) {
-        tinyxml2::XMLDocument relDoc;
-        if (relDoc.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS) {
-            const tinyxml2::XMLElement* rels = Child(&relDoc, "Relationships");
-            for (const tinyxml2::XMLElement* r = Child(rels, "Relationship"); r; r = Next(r, "Relationship"))
-                if (r->Attribute("Id") && r->Attribute("Target"))
-                    targets[r->Attribute("Id")] = r->Attribute("Target");
-        }
+    if (ReadPart(zh.zip, "xl/_rels/workbook.xml.rels", maxPart, text) == PartRead::Ok)
+        ReadRelations(text, targets);
+
+    SharedStrings sst;
+    switch (ReadPart(zh.zip, "xl/sharedStrings.xml", maxPart, text)) {
+    case PartRead::Ok:
+        if (!ReadSharedStrings(text, limits, sst))
+            return WorkbookReadResult::NotWorkbook;
+        break;
+    case PartRead::Missing:
+        break;
+    case PartRead::Bad:
+        return WorkbookReadResult::NotWorkbook;
     }
 
-    std::vector<std::string> sst;
-    if (ReadPart(zh.zip, "xl/sharedStrings.xml", text)) {
-        tinyxml2::XMLDocument sstDoc;
-        if (sstDoc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
-            return false;
-        const tinyxml2::XMLElement* root = Child(&sstDoc, "sst");
-        for (const tinyxml2::XMLElement* si = Child(root, "si"); si; si = Next(si, "si"))
-            sst.push_back(StringItemText(si));
-    }
-
-    const tinyxml2::XMLElement* sheets = Child(wb, "sheets");
-    int index = 0;
-    for (const tinyxml2::XMLElement* s = Child(sheets, "sheet"); s; s = Next(s, "sheet"), ++index) {
-        const char* name = s->Attribute("name");
-        const char* rid = AttrLocal(s, "id");
+    for (size_t index = 0; index < sheets.size(); ++index) {
+        const SheetEntry& s = sheets[index];
         std::string part;
-        if (rid && targets.count(rid))
-            part = PartName(targets[rid]);
+        if (!s.rid.empty() && targets.count(s.rid))
+            part = PartName(targets[s.rid]);
         else
             part = "xl/worksheets/sheet" + std::to_string(index + 1) + ".xml";
-        if (!ReadPart(zh.zip, part, text))
-            return false;
-        CWorksheet* sheet = book.AddSheet(name ? name : "");
-        if (!ParseSheet(text, sst, *sheet))
-            return false;
+        if (ReadPart(zh.zip, part, maxPart, text) != PartRead::Ok)
+            return WorkbookReadResult::NotWorkbook;
+        CWorksheet* sheet = book.AddSheet(s.name);
+        const WorkbookReadResult r = ParseSheet(text, sst, limits, *sheet);
+        if (r != WorkbookReadResult::Ok)
+            return r;
     }
-    int active = 0;
-    if (const tinyxml2::XMLElement* view = Child(Child(wb, "bookViews"), "workbookView"))
-        active = view->IntAttribute("activeTab", 0);
     book.SetActiveIndex(active);
-    return book.GetSheetCount() > 0;
+    return book.GetSheetCount() > 0 ? WorkbookReadResult::Ok : WorkbookReadResult::NotWorkbook;
 }
 
-bool WriteWorkbookFile(const std::string& path, const CWorkbook& book)
+// Writes the workbook to the file named by path (which exists); texts are made valid UTF-8,
+// as an XML part must be.
+static bool WriteXlsx(const std::string& path, const CWorkbook& book)
 {
-    if (book.GetSheetCount() == 0 || !kwpersist::MakeParentDirs(path))
-        return false;
-    const std::string tmp = kwpersist::MakeTempBeside(path);
-    if (tmp.empty())
-        return false;
     lxw_workbook_options options = {};
     options.constant_memory = LXW_FALSE;
-    lxw_workbook* wb = workbook_new_opt(tmp.c_str(), &options);
-    if (!wb) {
-        unlink(tmp.c_str());
+    lxw_workbook* wb = workbook_new_opt(path.c_str(), &options);
+    if (!wb)
         return false;
-    }
     bool ok = true;
     for (int i = 0; i < book.GetSheetCount() && ok; ++i) {
         const CWorksheet* sheet = book.GetSheet(i);
@@ -280,7 +512,8 @@ bool WriteWorkbookFile(const std::string& path, const CWorkbook& book)
                     lxw_error err = LXW_NO_ERROR;
                     if (c.type == CWorkbookCell::Text)
                         err = worksheet_write_string(ws, static_cast<lxw_row_t>(row - 1),
-                                                     static_cast<lxw_col_t>(col - 1), c.text.c_str(), nullptr);
+                                                     static_cast<lxw_col_t>(col - 1),
+                                                     kwpersist::ValidUtf8(c.text).c_str(), nullptr);
                     else if (c.type == CWorkbookCell::Number)
                         err = worksheet_write_number(ws, static_cast<lxw_row_t>(row - 1),
                                                      static_cast<lxw_col_t>(col - 1), c.number, nullptr);
@@ -295,10 +528,16 @@ bool WriteWorkbookFile(const std::string& path, const CWorkbook& book)
             worksheet_activate(ws);
     }
     // The workbook is always closed, so its memory and temporary files are freed.
-    lxw_error closeErr = workbook_close(wb);
-    if (!ok || closeErr != LXW_NO_ERROR) {
-        unlink(tmp.c_str());
-        return false;
-    }
-    return kwpersist::ReplaceWithTemp(tmp, path);
+    const lxw_error closeErr = workbook_close(wb);
+    return ok && closeErr == LXW_NO_ERROR;
+}
+
+bool WriteWorkbookFile(const std::string& path, const CWorkbook& book, SaveFileResult* result)
+{
+    SaveFileResult saved = SaveFileResult::Failed;
+    if (book.GetSheetCount() > 0 && kwpersist::MakeParentDirs(ResolveSavePath(path)))
+        saved = SaveFileAtomically(path, [&book](int, const std::string& fdPath) { return WriteXlsx(fdPath, book); });
+    if (result)
+        *result = saved;
+    return saved == SaveFileResult::Ok;
 }

@@ -108,10 +108,12 @@ int FillIPRange(const char* start, int count, char (*slots)[IP_SLOT_SIZE])
     if (!start || !slots || count <= 0)
         return 1;
     const std::string text = Bounded(start, IP_SLOT_SIZE - 1);
-    int o[4] = {0, 0, 0, 0};
+    int scanned[4] = {0, 0, 0, 0};
     WriteSlot(slots[0], text.c_str(), 15);
-    if (!ScanDotted(text, o))
+    if (!ScanDotted(text, scanned))
         return 1;
+    // Wide enough that a part read as INT_MAX still counts up without overflow.
+    long long o[4] = {scanned[0], scanned[1], scanned[2], scanned[3]};
     for (int i = 1; i < count; ++i) {
         if (++o[3] >= 256) {
             o[3] = 0;
@@ -125,7 +127,8 @@ int FillIPRange(const char* start, int count, char (*slots)[IP_SLOT_SIZE])
                 }
             }
         }
-        WriteDotted(slots[i], o[0], o[1], o[2], o[3]);
+        WriteDotted(slots[i], static_cast<int>(o[0]), static_cast<int>(o[1]), static_cast<int>(o[2]),
+                    static_cast<int>(o[3]));
     }
     return 1;
 }

@@ -143,3 +143,25 @@ int HexTextToBytes(const std::string& hex, unsigned char* out, size_t outSize)
         out[n] = 0;
     return static_cast<int>(n);
 }
+
+std::string ShownDeviceText(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20)
+            continue;
+        // U+202A-202E are E2 80 AA-AE; U+2066-2069 are E2 81 A6-A9.
+        if (c == 0xE2 && i + 2 < text.size()) {
+            const unsigned char b1 = static_cast<unsigned char>(text[i + 1]);
+            const unsigned char b2 = static_cast<unsigned char>(text[i + 2]);
+            if ((b1 == 0x80 && b2 >= 0xAA && b2 <= 0xAE) || (b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9)) {
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(static_cast<char>(c));
+    }
+    return out;
+}

@@ -26,6 +26,10 @@ int IsAlnumTextW(const wchar_t* text, int count);
 int IsIdentifierText(const char* text, int len);
 // Not empty, and only '-', '.', '_', digits and letters.
 bool IsHostNameText(const std::string& name);
+// A device's UTF-8 text as it may be shown: without C0 control characters (CR, LF, tab and
+// the rest) and without the bidirectional embedding, override and isolate controls
+// (U+202A-202E, U+2066-2069), which could make one text look like another.
+std::string ShownDeviceText(const std::string& text);
 // The text after the last "/"; the whole text when there is none.
 std::string GetFileNameFromPath(const std::string& path);
 

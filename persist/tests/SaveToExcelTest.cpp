@@ -1,8 +1,10 @@
 #include "TestFiles.h"
 #include "XlsBuilder.h"
+#include "XlsxBuilder.h"
 
 #include "persist/LanguagePack.h"
 #include "persist/SaveToExcel.h"
+#include "persist/TextCodec.h"
 #include "persist/WorkbookFile.h"
 
 #include <QDir>
@@ -187,6 +189,54 @@ TEST_F(SaveToExcelTest, LegacyXlsIsImportedByContent)
     ExpectSameNineFields(MakeRecord("NVR", "", "172.16.0.6", 0, "", "", "", "", ""), back[1]);
 }
 
+TEST_F(SaveToExcelTest, DeviceTextsThatAreNotUtf8AreExportedAsValidUtf8)
+{
+    const std::string path = m_dir.Path("bytes.xls");
+    // A lone lead byte, a stray continuation byte and a sequence cut short.
+    auto record = MakeRecord("IPC\xff", "M\x80odel", "10.0.0.9", 1, "aa:bb:cc:00:00:09", "S\xe4\xb8", "V1", "", "");
+    ASSERT_TRUE(Export(path, {record}));
+    const std::string strings = ReadXlsxPart(path, "xl/sharedStrings.xml");
+    ASSERT_FALSE(strings.empty());
+    EXPECT_EQ(kwpersist::ValidUtf8(strings), strings) << "every XML part must be valid UTF-8";
+
+    std::vector<DEVICE_INFO> back;
+    ASSERT_TRUE(Import(path, back));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_STREQ(back[0].stSearchInfo.szDeviceType, "IPC\xEF\xBF\xBD");
+    EXPECT_STREQ(back[0].stSearchInfo.szDetailType, "M\xEF\xBF\xBDodel");
+    EXPECT_STREQ(back[0].stSearchInfo.szSerialNo, "S\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+TEST_F(SaveToExcelTest, ALegacyWorkbookThatTakesTooMuchIsUnreadableAndTheProgramGoesOn)
+{
+    // Its dimensions span the whole legacy sheet, which the reader allocates cell by cell.
+    const std::string path = m_dir.Path("huge.xls");
+    WriteText(path, BuildXls("Devices", {{0, 0, false, 0, "Type"}, {65535, 255, true, 1, ""}}));
+    CSaveToExcel xl;
+    EXPECT_TRUE(xl.Open(path));
+    EXPECT_EQ(xl.GetOpenState(), CSaveToExcel::Unreadable);
+    std::vector<DEVICE_INFO> out;
+    EXPECT_FALSE(xl.ReadDevices(&out));
+    xl.Close();
+
+    // A file on which the legacy library reads past a stack buffer (the sanitizers end the
+    // reader there; without them the read may go on): the program goes on either way.
+    CSaveToExcel crash;
+    EXPECT_TRUE(crash.Open(KW_TEST_DATA_DIR "/stack-overread.xls"));
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_EQ(crash.GetOpenState(), CSaveToExcel::Unreadable);
+#endif
+    crash.Close();
+
+    // The next legacy file reads as before.
+    const std::string small = m_dir.Path("small.xls");
+    WriteText(small, BuildXls("Devices", {{0, 0, false, 0, "Type"}, {1, 2, false, 0, "10.0.0.1"}}));
+    std::vector<DEVICE_INFO> back;
+    ASSERT_TRUE(Import(small, back));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_STREQ(back[0].stSearchInfo.szIP, "10.0.0.1");
+}
+
 TEST_F(SaveToExcelTest, ImportCutsAndConvertsCellsByColumn)
 {
     const std::string longVersion(200, 'v');
@@ -209,12 +259,8 @@ TEST_F(SaveToExcelTest, ImportCutsAndConvertsCellsByColumn)
          [](const std::vector<DEVICE_INFO>& v) { EXPECT_EQ(v[0].stSearchInfo.nPort, 8080); }},
         {"number in a text column", [](CWorksheet& s) { s.SetNumber(2, 6, 123456); }, 1,
          [](const std::vector<DEVICE_INFO>& v) { EXPECT_STREQ(v[0].stSearchInfo.szSerialNo, "123456"); }},
-        {"empty row between devices", [](CWorksheet& s) { s.SetText(2, 3, "1.1.1.1"); s.SetText(4, 3, "2.2.2.2"); }, 3,
-         [](const std::vector<DEVICE_INFO>& v) {
-             EXPECT_STREQ(v[1].stSearchInfo.szIP, "");
-             EXPECT_EQ(v[1].stSearchInfo.nPort, 0);
-             EXPECT_STREQ(v[2].stSearchInfo.szIP, "2.2.2.2");
-         }},
+        {"a row the file does not hold is no device", [](CWorksheet& s) { s.SetText(2, 3, "1.1.1.1"); s.SetText(4, 3, "2.2.2.2"); }, 2,
+         [](const std::vector<DEVICE_INFO>& v) { EXPECT_STREQ(v[1].stSearchInfo.szIP, "2.2.2.2"); }},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -230,6 +276,105 @@ TEST_F(SaveToExcelTest, ImportCutsAndConvertsCellsByColumn)
         ASSERT_EQ(back.size(), c.count);
         c.check(back);
     }
+}
+
+namespace {
+// A sheet part's <sheetData> of count rows of one numeric cell each, from row 1.
+std::string NumberRows(int count)
+{
+    std::string xml = "<sheetData>";
+    for (int r = 1; r <= count; ++r)
+        xml += "<row><c><v>1</v></c></row>";
+    return xml + "</sheetData>";
+}
+
+std::string Nested(int depth)
+{
+    std::string xml;
+    for (int i = 0; i < depth; ++i)
+        xml += "<a>";
+    for (int i = 0; i < depth; ++i)
+        xml += "</a>";
+    return xml;
+}
+}  // namespace
+
+TEST_F(SaveToExcelTest, HandMadeWorkbooksAreReadWithinTheImportLimits)
+{
+    const std::string header = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Type</t></is></c></row>";
+    const struct {
+        const char* name;
+        std::string sheet;
+        std::string shared;
+        CSaveToExcel::OpenState state;
+        size_t devices;
+        std::function<void(const std::vector<DEVICE_INFO>&)> check;
+    } kCases[] = {
+        {"a stored empty row is an empty device",
+         "<sheetData>" + header + "<row r=\"3\"/><row r=\"4\"><c r=\"C4\" t=\"inlineStr\"><is><t>1.1.1.4</t></is></c></row></sheetData>",
+         "", CSaveToExcel::Loaded, 2,
+         [](const std::vector<DEVICE_INFO>& v) {
+             EXPECT_STREQ(v[0].stSearchInfo.szIP, "");
+             EXPECT_STREQ(v[1].stSearchInfo.szIP, "1.1.1.4");
+         }},
+        {"A1 and C1048576 give one device",
+         "<sheetData>" + header + "<row r=\"1048576\"><c r=\"C1048576\" t=\"inlineStr\"><is><t>9.9.9.9</t></is></c></row></sheetData>",
+         "", CSaveToExcel::Loaded, 1,
+         [](const std::vector<DEVICE_INFO>& v) { EXPECT_STREQ(v[0].stSearchInfo.szIP, "9.9.9.9"); }},
+        {"a row number past the sheet", "<sheetData>" + header + "<row r=\"2147483647\"/><row/></sheetData>", "",
+         CSaveToExcel::Unreadable, 0, nullptr},
+        {"a row after the last one", "<sheetData><row r=\"1048576\"/><row/></sheetData>", "", CSaveToExcel::Unreadable,
+         0, nullptr},
+        {"a cell past the last column", "<sheetData><row><c r=\"XFE1\"><v>1</v></c></row></sheetData>", "",
+         CSaveToExcel::Unreadable, 0, nullptr},
+        {"columns past the device columns are skipped",
+         "<sheetData>" + header + "<row r=\"2\"><c r=\"C2\" t=\"s\"><v>0</v></c><c r=\"J2\" t=\"s\"><v>1</v></c>"
+         "<c r=\"XFD2\"><v>5</v></c></row></sheetData>",
+         "<si><t>2.2.2.2</t></si><si><t>far away</t></si>", CSaveToExcel::Loaded, 1,
+         [](const std::vector<DEVICE_INFO>& v) { EXPECT_STREQ(v[0].stSearchInfo.szIP, "2.2.2.2"); }},
+        {"escaped characters and entities are decoded",
+         "<sheetData>" + header + "<row r=\"2\"><c r=\"C2\" t=\"s\"><v>0</v></c><c r=\"G2\" t=\"s\"><v>1</v></c></row></sheetData>",
+         "<si><r><t>1.2</t></r><r><t>.3.4</t></r><rPh><t>x</t></rPh></si><si><t>a_x000D_b&amp;&#x4E2D;_x005F_</t></si>",
+         CSaveToExcel::Loaded, 1,
+         [](const std::vector<DEVICE_INFO>& v) {
+             EXPECT_STREQ(v[0].stSearchInfo.szIP, "1.2.3.4");
+             EXPECT_STREQ(v[0].stSearchInfo.szSoftwareVersion, "a\rb&\xE4\xB8\xAD_");
+         }},
+        {"a shared-string index past the table", "<sheetData><row><c t=\"s\"><v>7</v></c></row></sheetData>",
+         "<si><t>a</t></si>", CSaveToExcel::Unreadable, 0, nullptr},
+        {"100,000 devices are read", NumberRows(kMaxImportDeviceRows + 1), "", CSaveToExcel::Loaded,
+         size_t(kMaxImportDeviceRows), nullptr},
+        {"one more is refused", NumberRows(kMaxImportDeviceRows + 2), "", CSaveToExcel::TooManyRows, 0, nullptr},
+        {"a part over 16 MB once unpacked", "<sheetData>" + std::string(17 * 1024 * 1024, ' ') + "</sheetData>", "",
+         CSaveToExcel::Unreadable, 0, nullptr},
+        {"nesting deeper than any workbook", Nested(300), "", CSaveToExcel::Unreadable, 0, nullptr},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = m_dir.Path("hand-made.xlsx");
+        std::remove(path.c_str());
+        ASSERT_TRUE(BuildXlsxFile(path, OneSheetParts(c.sheet, c.shared)));
+        CSaveToExcel xl;
+        ASSERT_TRUE(xl.Open(path));
+        EXPECT_EQ(xl.GetOpenState(), c.state);
+        std::vector<DEVICE_INFO> out;
+        EXPECT_EQ(xl.ReadDevices(&out), c.state == CSaveToExcel::Loaded);
+        ASSERT_EQ(out.size(), c.devices);
+        if (c.check)
+            c.check(out);
+    }
+
+    SCOPED_TRACE("more sheets than any device list has, all naming one part");
+    XlsxParts parts = OneSheetParts("<sheetData>" + header + "</sheetData>");
+    std::string sheets;
+    for (int i = 0; i < 300; ++i)
+        sheets += "<sheet name=\"S" + std::to_string(i) + "\" sheetId=\"1\" r:id=\"rId1\"/>";
+    parts[1].second = "<workbook xmlns:r=\"r\"><sheets>" + sheets + "</sheets></workbook>";
+    const std::string path = m_dir.Path("many-sheets.xlsx");
+    ASSERT_TRUE(BuildXlsxFile(path, parts));
+    CSaveToExcel xl;
+    ASSERT_TRUE(xl.Open(path));
+    EXPECT_EQ(xl.GetOpenState(), CSaveToExcel::Unreadable);
 }
 
 TEST_F(SaveToExcelTest, FileThatIsNoWorkbookIsReportedUnreadable)

@@ -96,6 +96,9 @@ TEST(IPAddress, FillsConsecutiveAddresses)
         {"255.255.255.254", 5, {"255.255.255.254", "255.255.255.255", "untouched", "untouched", "untouched"}},
         {"1.1.1.1", 1, {"1.1.1.1", "untouched"}},
         {"001.002.003.004xxxxxxx", 2, {"001.002.003.004", "1.2.3.5"}},
+        // A part at the largest int carries like any part past 255.
+        {"1.1.1.2147483647", 2, {"1.1.1.214748364", "1.1.2.0"}},
+        {"2147483647.255.255.255", 2, {"2147483647.255.", "untouched"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);

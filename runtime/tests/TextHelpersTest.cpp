@@ -91,6 +91,25 @@ TEST(TextHelpers, CharacterTests)
     EXPECT_EQ(GetFileNameFromPath("/a/"), "");
 }
 
+TEST(TextHelpers, ShownDeviceTextDropsControlAndDirectionCharacters)
+{
+    const struct {
+        const char* in;
+        const char* shown;
+    } kCases[] = {
+        {"ZEL-IPC", "ZEL-IPC"},
+        {"\xE2\x80\xAE" "CPILEZ", "CPILEZ"},                     // right-to-left override
+        {"a\xE2\x80\xAA" "b\xE2\x80\xAC" "c\xE2\x80\xAD", "abc"},  // embeddings, pop, left-to-right override
+        {"a\xE2\x81\xA6" "b\xE2\x81\xA9", "ab"},                 // isolates
+        {"line\r\nbreak\ttab\x01\x1F", "linebreaktab"},
+        {"\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xAA", "\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xAA"},  // neighbours stay
+        {"\xE4\xB8\xAD\xE6\x96\x87", "\xE4\xB8\xAD\xE6\x96\x87"},
+        {"cut \xE2\x80", "cut \xE2\x80"},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(ShownDeviceText(c.in), c.shown) << c.in;
+}
+
 TEST(TextHelpers, HexText)
 {
     char hex[16];

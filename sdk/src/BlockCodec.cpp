@@ -257,8 +257,12 @@ bool ParseBlockText(const char* text, size_t maxLen, Json::Value* object)
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;
     std::string errors;
-    if (!reader->parse(text, text + len, &value, &errors) || !value.isObject())
-        return false;
+    try {
+        if (!reader->parse(text, text + len, &value, &errors) || !value.isObject())
+            return false;
+    } catch (const std::exception&) {
+        return false;  // nesting deeper than the reader allows
+    }
     if (object)
         *object = value;
     return true;

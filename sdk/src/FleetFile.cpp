@@ -1,10 +1,10 @@
 #include "sdk/src/FleetFile.h"
 
+#include "platform/AtomicSave.h"
 #include "sdk/src/BlockCodec.h"
 #include "sdk/src/SdkText.h"
 
 #include <sodium.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -264,7 +264,15 @@ bool ParseFleet(const std::string& text, Fleet* fleet, std::string* error)
 {
     Json::Reader reader(Json::Features::strictMode());
     Json::Value root;
-    if (!reader.parse(text, root, false)) {
+    bool parsed = false;
+    try {
+        parsed = reader.parse(text, root, false);
+    } catch (const std::exception&) {
+        // The reader throws on nesting deeper than it allows.
+        *error = "line 1, column 1: not JSON";
+        return false;
+    }
+    if (!parsed) {
         const std::vector<Json::Reader::StructuredError> errors = reader.getStructuredErrors();
         size_t line = 1, column = 1;
         const ptrdiff_t at = errors.empty() ? 0 : errors.front().offset_start;
@@ -361,17 +369,13 @@ bool SaveFleetFile(const std::string& path, Fleet& fleet, std::string* error)
     builder["emitUTF8"] = true;
     const std::string text = Json::writeString(builder, fleet.root) + "\n";
 
-    const std::string temp = path + ".tmp" + std::to_string(getpid());
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        *error = temp + ": cannot be written";
+    switch (SaveFileAtomically(path, text)) {
+    case SaveFileResult::Ok:
+        break;
+    case SaveFileResult::ReadOnly:
+        *error = path + ": read-only, not written";
         return false;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const bool flushed = std::fflush(f) == 0 && fsync(fileno(f)) == 0;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !flushed || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
+    case SaveFileResult::Failed:
         *error = path + ": cannot be written";
         return false;
     }

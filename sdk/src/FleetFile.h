@@ -23,8 +23,8 @@ struct Fleet {
 bool ParseFleet(const std::string& text, Fleet* fleet, std::string* error);
 // Reads a fleet file; false with "<path>: place: message".
 bool LoadFleetFile(const std::string& path, Fleet* fleet, std::string* error);
-// Writes the devices' kept state into fleet.root and the document to path via a temporary
-// file and a rename; false with a message.
+// Writes the devices' kept state into fleet.root and saves the document to path with
+// SaveFileAtomically; false with a message (the old file is then left as it is).
 bool SaveFleetFile(const std::string& path, Fleet& fleet, std::string* error);
 
 // Password hashes of accounts.

@@ -1,5 +1,8 @@
 #include "SdkFixture.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 
@@ -103,6 +106,37 @@ TEST_F(SdkAddressChangeTest, KeptChangesAreWrittenBackAndReadByTheNextStandIn)
     EXPECT_EQ(Login("10.0.0.2"), 0);
     EXPECT_GT(Login("10.0.0.5", "admin", "changed1"), 0);
     EXPECT_EQ(Login("10.0.0.5"), 0);
+}
+
+TEST_F(SdkAddressChangeTest, WriteBackFollowsALinkKeepsTheModeAndLeavesAReadOnlyFile)
+{
+    Json::Value devices(Json::arrayValue);
+    devices.append(Device("10.0.0.2", "00:11:22:33:44:02"));
+    Start(devices);
+    Net().Cleanup();
+    const std::string real = TempPath("real-fleet.json");
+    ASSERT_EQ(std::rename(FleetPath().c_str(), real.c_str()), 0);
+    ASSERT_EQ(symlink("real-fleet.json", FleetPath().c_str()), 0);
+    ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+    Restart();
+
+    DEVICE_NET_INFO_EX r = ChangeRecord("00:11:22:33:44:02", "10.0.0.20", "admin", "admin");
+    ASSERT_TRUE(Net().ModifyDevice(&r, 10000, nullptr, nullptr, nullptr));
+    struct stat st {};
+    ASSERT_EQ(lstat(FleetPath().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced by a file";
+    ASSERT_EQ(stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadFleetFile()["devices"][0]["ip"].asString(), "10.0.0.20");
+
+    ASSERT_EQ(chmod(real.c_str(), 0444), 0);
+    r = ChangeRecord("00:11:22:33:44:02", "10.0.0.21", "admin", "admin");
+    testing::internal::CaptureStderr();
+    Net().ModifyDevice(&r, 10000, nullptr, nullptr, nullptr);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("read-only"), std::string::npos) << err;
+    EXPECT_EQ(ReadFleetFile()["devices"][0]["ip"].asString(), "10.0.0.20");
+    chmod(real.c_str(), 0644);
 }
 
 }  // namespace

@@ -291,6 +291,7 @@ TEST_F(SdkConfigTest, BlockOperationsRefuseWhatDoesNotFit)
     const SetCase sets[] = {
         {KW_BLOCK_NTP, "{not json", KW_ERR_RETURN_DATA},
         {KW_BLOCK_NTP, "[1,2]", KW_ERR_RETURN_DATA},
+        {KW_BLOCK_NTP, "{\"Enable\":" + std::string(1100, '['), KW_ERR_RETURN_DATA},
         {KW_BLOCK_NETWORK, "{\"Interfaces\":[{\"IP\":\"10.0.0.300\",\"SubnetMask\":\"255.0.0.0\","
                            "\"DefGateway\":\"10.0.0.1\",\"DhcpEnable\":0}]}",
          KW_ERR_SET_NETCFG},
@@ -323,6 +324,10 @@ TEST_F(SdkConfigTest, TheConfigurationLibraryRefusesWhatDoesNotFit)
     EXPECT_FALSE(Config().ParseData(KW_BLOCK_NTP, text.data(), &ntp, sizeof ntp, nullptr));
     std::vector<char> full(32768, 'x');
     EXPECT_FALSE(Config().ParseData(KW_BLOCK_NTP, full.data(), &ntp, sizeof ntp, nullptr));
+    // Nesting deeper than the JSON reader allows is a parse failure, not an exception.
+    const std::string nested = "{\"Enable\":" + std::string(1100, '[');
+    std::strcpy(text.data(), nested.c_str());
+    EXPECT_FALSE(Config().ParseData(KW_BLOCK_NTP, text.data(), &ntp, sizeof ntp, nullptr));
 
     char tiny[16];
     EXPECT_FALSE(Config().PacketData(KW_BLOCK_NTP, &ntp, sizeof ntp, tiny, sizeof tiny));

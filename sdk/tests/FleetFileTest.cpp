@@ -44,6 +44,7 @@ TEST_F(SdkFleetFileTest, AFileThatCannotBeUsedGivesOneLineNamingItsPlaceAndNoDev
     const Case cases[] = {
         {"{\n  \"devices\": [\n    {\"ip\": \"10.0.0.2\",, }\n  ]\n}\n", "line 3, column"},
         {"[1, 2]", "expected an object"},
+        {"{\"devices\": " + std::string(1100, '['), "line 1, column"},
         {"{\"devices\": [{\"ip\": 12, \"mac\": \"00:11:22:33:44:02\"}]}", "devices[0].ip: expected a text"},
         {"{\"devices\": [{\"ip\": \"10.0.0.2\"}]}", "devices[0].mac: missing"},
         {"{\"devices\": [{\"ip\": \"10.0.0.2\", \"mac\": \"m\", \"faults\": {\"loginError\": 12}}]}",

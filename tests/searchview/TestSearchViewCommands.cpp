@@ -7,6 +7,7 @@
 #include "Main/RecordText.h"
 #include "Main/WebLoginAddress.h"
 #include "persist/UIConfig.h"
+#include "persist/WorkbookFile.h"
 #include "tests/searchview/SearchViewTests.h"
 #include "ui/controls/CVXQTButton.h"
 #include "ui/controls/CVXQTListCtrl.h"
@@ -146,6 +147,88 @@ private slots:
         QVERIFY(HasBox(L"Failed to open file."));
         QVERIFY(!HasBox(L"Import device list completed."));
         QCOMPARE(ListIPs().size(), rows);
+    }
+
+    void deviceTextsAreShownWithoutControlCharacters()
+    {
+        // One imported device whose texts carry a right-to-left override, CR/LF, a tab and an
+        // isolate; the list shows them without, the stored record keeps its bytes.
+        const std::string model = "ZEL-\xE2\x80\xAE" "CPI";
+        const std::string version = "2.0\r\n.1\t\xE2\x81\xA6";
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("hostile.xlsx").toStdString();
+        CWorkbook book;
+        CWorksheet* sheet = book.AddSheet("Sheet1");
+        for (int col = 1; col <= 9; ++col)
+            sheet->SetText(1, col, "h");
+        const char* row[9] = {"ZEL", model.c_str(), "10.1.0.77", "37777", "3c:ef:8c:30:00:77", "SN", version.c_str(), "", ""};
+        for (int col = 1; col <= 9; ++col)
+            sheet->SetText(2, col, row[col - 1]);
+        QVERIFY(WriteWorkbookFile(path, book));
+        SearchView()->SetFileChooser([&](bool, std::string& chosen) {
+            chosen = path;
+            return true;
+        });
+        ClearBoxes();
+        SearchView()->OnBtnImport();
+        SearchView()->SetFileChooser(nullptr);
+        QVERIFY(HasBox(L"Import device list completed."));
+        const auto shown = ShownDevices();
+        QVERIFY(shown.count("10.1.0.77"));
+        QCOMPARE(QString::fromStdString(std::get<1>(shown.at("10.1.0.77"))), QString("ZEL-CPI"));
+        QCOMPARE(QString::fromStdString(std::get<3>(shown.at("10.1.0.77"))), QString("2.0.1"));
+        bool kept = false;
+        for (const DEVICE_INFO_PTR& dev : *DeviceList()->GetDeviceList())
+            if (FieldText(dev->stSearchInfo.szIP) == "10.1.0.77")
+                kept = FieldText(dev->stSearchInfo.szDetailType) == model &&
+                       FieldText(dev->stSearchInfo.szSoftwareVersion) == version;
+        QVERIFY(kept);
+    }
+
+    void importOfMoreThanTheLimitSaysSoAndAddsNothing()
+    {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("many.xlsx").toStdString();
+        CWorkbook book;
+        CWorksheet* sheet = book.AddSheet("Sheet1");
+        // The header and one device more than an import takes.
+        for (int row = 1; row <= kMaxImportDeviceRows + 2; ++row)
+            sheet->SetNumber(row, 3, row);
+        QVERIFY(WriteWorkbookFile(path, book));
+        SearchView()->SetFileChooser([&](bool, std::string& chosen) {
+            chosen = path;
+            return true;
+        });
+        ClearBoxes();
+        const size_t rows = ListIPs().size();
+        SearchView()->OnBtnImport();
+        SearchView()->SetFileChooser(nullptr);
+        QVERIFY(HasBox(L"The file has more than 100,000 device rows and was not imported."));
+        QVERIFY(!HasBox(L"Import device list completed."));
+        QCOMPARE(ListIPs().size(), rows);
+    }
+
+    void exportOverAReadOnlyFileSaysSoAndKeepsIt()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kept.xls");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the user's list");
+        old.close();
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        SearchView()->SetFileChooser([&](bool, std::string& chosen) {
+            chosen = path.toStdString();
+            return true;
+        });
+        CheckRows(ListIPs());
+        ClearBoxes();
+        SearchView()->OnBtnExport();
+        SearchView()->SetFileChooser(nullptr);
+        QVERIFY(HasBox(L"The file is read-only and was not replaced."));
+        QVERIFY(!HasBox(L"Export device list succeed!"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the user's list"));
     }
 
     void exportWithoutCheckedRowsAsksForThem()
