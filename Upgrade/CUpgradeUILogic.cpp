@@ -429,6 +429,8 @@ void CUpgradeUILogic::EndDevice(CUpgradeTaskInfo& task, int nCode)
         std::lock_guard<std::mutex> guard(m_lock);
         task.nState = UPGRADE_FINISHED;
         task.bSucceeded = 0;
+        // No longer sending: closing the program need not ask for it.
+        task.nTransferState = TRANSFER_NONE;
     }
     Release(task);
     if (auto view = View())

@@ -7,11 +7,14 @@
 #include "Main/CDeviceListUILogic.h"
 #include "Main/CMainFrameEventImp.h"
 #include "Main/CToolBarEventImp.h"
+#include "Main/DeviceSdk.h"
 #include "Upgrade/CUpgradeEventImp.h"
 #include "Upgrade/CUpgradeUILogic.h"
 #include "persist/UIConfig.h"
 #include "runtime/MessageBox.h"
 #include "ui/VXControls.h"
+#include "ui/controls/CVXQTButton.h"
+#include "ui/controls/CVXQTListCtrl.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -234,8 +238,19 @@ private slots:
     {
         RunBatch({60});
         QCOMPARE(Result(60), int(UPGRADE_RESULT_TIMEOUT));
-        // The device is away for 250 s of the stand-in's clock; the return comes after it.
-        CWholeProgram::Pump(250000 / kSpeed - kTickMs * kTimeoutTicks + 1500);
+        // Back when it answers a login again; its reconnect report comes at that moment.
+        QVERIFY(CWholeProgram::WaitFor(
+            [] {
+                int error = 0;
+                const KW_HANDLE login =
+                    CDeviceSdk::Net().Login(Ip(60).toUtf8().constData(), 37777, "admin", "admin", nullptr, &error);
+                if (login != 0)
+                    CDeviceSdk::Net().Logout(login);
+                return login != 0;
+            },
+            20000));
+        CWholeProgram::Pump(500);
+        QVERIFY(HasResultButton(60));
         QCOMPARE(Result(60), int(UPGRADE_RESULT_TIMEOUT));
         QCOMPARE(Task(60).nState, int(UPGRADE_FINISHED));
         QVERIFY(!m_logic->IsUpgrading());
@@ -299,6 +314,13 @@ private:
         wchar_t text[300] = {};
         m_page->GetListCtrl()->GetItemText(row, col, text, 299);
         return QString::fromWCharArray(text);
+    }
+    // The row's result button is up (not removed for a restart).
+    bool HasResultButton(int host) const
+    {
+        auto* list = dynamic_cast<CVXQTListCtrl*>(m_page->GetListCtrl());
+        CVXQTButton* button = list ? list->RowButton(Row(host), CUpgradeEventImp::ID_ROW_RESULT) : nullptr;
+        return button && !button->isHidden();
     }
     QString Note(int host) const { return Cell(Row(host), CUpgradeEventImp::COL_NOTE); }
     int Result(int host) const { return int(m_page->GetListCtrl()->GetItemData(Row(host))); }
