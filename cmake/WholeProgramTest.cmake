@@ -5,10 +5,9 @@
 # The test runs under a private Xvfb display (tests/app/with_xvfb.sh) and is skipped
 # without one; its ctest name is the target's. With OFFSCREEN it runs on Qt's offscreen
 # platform instead and needs no display.
-function(kw_add_whole_program_test target)
-  cmake_parse_arguments(ARG "OFFSCREEN" "FAMILY" "SOURCES" ${ARGN})
-  string(TOLOWER ${ARG_FAMILY} lower)
-  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_bin)
+# kw_make_program_dir(DIR): a private program directory whose skins, packs, manuals, style
+# sheet and SDK libraries are links into the real one (also used by benchmarks).
+function(kw_make_program_dir dir)
   file(MAKE_DIRECTORY ${dir})
   foreach(item Skin Lang Manual Style.css libkwnetsdk.so libkwconfigsdk.so
                qt_zh_CN.qm qtbase_zh_CN.qm qtmultimedia_zh_CN.qm)
@@ -16,6 +15,13 @@ function(kw_add_whole_program_test target)
       file(CREATE_LINK ${KW_BIN_DIR}/${item} ${dir}/${item} SYMBOLIC)
     endif()
   endforeach()
+endfunction()
+
+function(kw_add_whole_program_test target)
+  cmake_parse_arguments(ARG "OFFSCREEN" "FAMILY" "SOURCES" ${ARGN})
+  string(TOLOWER ${ARG_FAMILY} lower)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_bin)
+  kw_make_program_dir(${dir})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE kw_whole_program kw_variant_${lower} Qt6::Test)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})

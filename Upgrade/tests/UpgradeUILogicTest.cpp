@@ -1,6 +1,7 @@
 // The UI logic's reading of results and progress reports, fed directly on loop 1.
 #include "Upgrade/UpgradeFamilyRules.h"
 #include "Upgrade/tests/UpgradeTestSupport.h"
+#include "Main/DeviceSdk.h"
 #include "persist/UIConfig.h"
 
 #include <gtest/gtest.h>
@@ -362,6 +363,41 @@ TEST(UpgradeUILogic, ARowStartedAfterAStopRunsAloneNotTheCancelledOnes)
         EXPECT_EQ(page.view->Result(i), UPGRADE_RESULT_CANCELLED) << i;
     }
     EXPECT_EQ(page.Task(5).bInFlight, 1);
+}
+
+// The logouts of a cleared list and of a resume are the worker's: the GUI thread makes no SDK
+// call, so a login stays open until loop 3 has run them.
+TEST(UpgradeUILogic, LogoutsRunOnTheWorkerLoop)
+{
+    SimDev dev = Named("10.1.7.1", "02:00:00:00:07:01");
+    ASSERT_TRUE(upgradetest::StartFleet({dev}));
+    const KWNETSDK_API& sdk = CDeviceSdk::Net();
+    struct Case {
+        const char* name;
+        std::function<void(CUpgradeUILogic&, LONG)> act;
+    };
+    const Case cases[] = {
+        {"list cleared", [](CUpgradeUILogic& l, LONG) { l.ClearVecTaskWithLogout(); }},
+        {"resume", [](CUpgradeUILogic& l, LONG login) { l.StartUpgrade(login, true); }},
+    };
+    for (const Case& c : cases) {
+        for (int loop : {kNoLoop, 3}) {
+            SCOPED_TRACE(std::string(c.name) + (loop == 3 ? ", loop 3" : ", no worker"));
+            Page page;
+            page.logic->SetWorkerLoop(kNoLoop);
+            page.AddTasks({dev}, "/nonexistent/fw.bin");
+            page.logic->StartUpgrade(0, false);
+            int error = 0;
+            const LONG login = sdk.Login(dev.ip.c_str(), 37777, "admin", "admin", nullptr, &error);
+            ASSERT_NE(login, 0);
+            page.logic->Task_Login_Ret(dev.ip, dev.mac, login, 0, 0);
+            page.logic->SetWorkerLoop(loop);
+            c.act(*page.logic, login);
+            upgradetest::DrainLoops();
+            // Still open without a worker; ended by it.
+            EXPECT_EQ(sdk.Logout(login) != 0, loop == kNoLoop);
+        }
+    }
 }
 
 TEST(UpgradeUILogic, AnEmptyMacStaysEmptyWhenTheDeviceStarts)
