@@ -3,6 +3,7 @@
 // through the main frame's own disconnect and reconnect handlers. The minute tick is shortened
 // so that a time-out comes in seconds.
 #include "tests/app/WholeProgram.h"
+#include "tests/app/upgrade/ModalWatch.h"
 
 #include "Main/CDeviceListUILogic.h"
 #include "Main/CMainFrameEventImp.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -31,7 +33,7 @@
 
 namespace {
 
-constexpr int kTickMs = 400;
+constexpr int kTickMs = 600;
 constexpr int kTimeoutTicks = 5;  // the smallest time-out the settings allow
 constexpr int kSpeed = 50;
 
@@ -77,8 +79,8 @@ const std::vector<FleetDevice>& Fleet()
         // silent after its transfer
         {30, "\"silentDuringUpgrade\":true"},
         // drops at 40 % and returns, in a batch of four whose others stay in flight
-        {40, "\"dropDuringTransfer\":{\"atPercent\":40,\"offlineMs\":8000}"},
-        {41, "", 50000}, {42, "", 50000}, {43, "", 50000},
+        {40, "\"dropDuringTransfer\":{\"atPercent\":40,\"offlineMs\":30000}"},
+        {41, "", 70000}, {42, "", 70000}, {43, "", 70000},
         // drops while another page is shown
         {50, "\"dropDuringTransfer\":{\"atPercent\":40,\"offlineMs\":8000}"},
         // stays away longer than the time-out
@@ -92,6 +94,7 @@ const std::vector<FleetDevice>& Fleet()
 struct Box {
     std::wstring text;
 };
+
 
 } // namespace
 
@@ -198,31 +201,16 @@ private slots:
     void aDropInABatchOfFourResumesAndItsMessageCloses()
     {
         SetMessageBoxHandler(m_realBox);  // the real box, to see it close
-        QPointer<QDialog> box;
-        bool boxSeen = false;
-        bool closedByTest = false;
-        QTimer watch;
-        int ticks = 0;
-        connect(&watch, &QTimer::timeout, [&] {
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                boxSeen = true;
-                box = modal;
-                // A box that outlives the device's return by far is closed here and fails.
-                if (++ticks > 400) {
-                    closedByTest = true;
-                    modal->reject();
-                }
-            }
-        });
-        watch.start(25);
+        CModalWatch watch;
+        qApp->installEventFilter(&watch);
         RunBatch({40, 41, 42, 43});
-        watch.stop();
+        qApp->removeEventFilter(&watch);
         QCOMPARE(Result(40), int(UPGRADE_RESULT_SUCCESS));
         for (int host : {41, 42, 43})
             QCOMPARE(Result(host), int(UPGRADE_RESULT_SUCCESS));
-        QVERIFY(boxSeen);
-        QVERIFY(!closedByTest);
-        QVERIFY(CWholeProgram::WaitFor([&] { return box.isNull() || !box->isVisible(); }, 2000));
+        QVERIFY(watch.m_bSeen);
+        QVERIFY(!watch.m_bClosedByTest);
+        QVERIFY(CWholeProgram::WaitFor([&] { return watch.m_box.isNull() || !watch.m_box->isVisible(); }, 2000));
     }
 
     // The device list is shown: no message, and the device resumes all the same.

@@ -4,6 +4,7 @@
 // the silent one stays without progress until Stop ends it as stopped. Screenshots at the
 // start, in the middle and at the end.
 #include "tests/app/WholeProgram.h"
+#include "tests/app/upgrade/ModalWatch.h"
 
 #include "Main/CDeviceListUILogic.h"
 #include "Main/CMainFrameEventImp.h"
@@ -109,21 +110,8 @@ private slots:
         QVERIFY(m_logic->IsUpgrading());
 
         // The drop's offline message is up for a while and goes when the device returns.
-        bool offlineSeen = false;
-        bool closedByTest = false;
-        int ticks = 0;
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, [&] {
-            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!modal)
-                return;
-            offlineSeen = true;
-            if (++ticks > 600) {
-                closedByTest = true;
-                modal->reject();
-            }
-        });
-        watch.start(25);
+        CModalWatch watch;
+        qApp->installEventFilter(&watch);
 
         // Middle: progress moves on some row while others still run.
         QVERIFY(CWholeProgram::WaitFor(
@@ -143,9 +131,10 @@ private slots:
                 return true;
             },
             60000));
-        watch.stop();
-        QVERIFY(offlineSeen);
-        QVERIFY(!closedByTest);
+        qApp->removeEventFilter(&watch);
+        QVERIFY(watch.m_bSeen);
+        QVERIFY(!watch.m_bClosedByTest);
+        QVERIFY(watch.m_box.isNull() || !watch.m_box->isVisible());
         QCOMPARE(Result(kFailing), int(UPGRADE_RESULT_FAILED));
         QCOMPARE(Result(kDropping), int(UPGRADE_RESULT_SUCCESS));
         for (const QString& ip : m_hosts)
