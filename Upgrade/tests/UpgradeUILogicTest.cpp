@@ -211,6 +211,19 @@ TEST(UpgradeUILogic, TransferringDependsOnTheFamily)
     }
 }
 
+// A device that ended while sending is no longer sending: closing the program need not ask.
+TEST(UpgradeUILogic, AnEndedDeviceIsNoLongerTransferring)
+{
+    LoggedInPage page;
+    page.logic->Task_UpgradeCallBack_Ret(77, 501, 1000, 300);
+    ASSERT_TRUE(page.logic->IsTransferring());
+    for (int minute = 0; minute < g_UIConfig.nUpdateTimeout_Minute; ++minute)
+        page.logic->SetTime();
+    ASSERT_EQ(page.view->Result(0), UPGRADE_RESULT_TIMEOUT);
+    EXPECT_FALSE(page.logic->IsTransferring());
+    upgradetest::DrainLoops();
+}
+
 TEST(UpgradeUILogic, ABatchWithNothingToRunEndsAtOnce)
 {
     // Empty, or every task already ended (a second start of a finished list).
