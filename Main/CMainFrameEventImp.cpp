@@ -15,7 +15,10 @@
 #include "ui/VXControls.h"
 #include "variant/Family.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QDebug>
 #include <QString>
 
@@ -347,10 +350,34 @@ void CMainFrameEventImp::OnMsgBox(void* pData, LPARAM /*nID*/)
         return;
     const std::wstring text = Translate(info->strText.c_str());
     const std::wstring title = Translate(info->strTitle.c_str());
+    const LONG lLogin = info->lOfflineLogin;
+    if (lLogin != 0) {
+        // The box closes when its device comes back (CloseOfflineMessage); it is found once
+        // its modal run has begun.
+        if (auto* context = static_cast<QObject*>(m_pMsgReceiver.load()))
+            QTimer::singleShot(0, context, [this, lLogin] {
+                if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    m_offlineBoxes[lLogin] = box;
+            });
+    }
     ShowMessageBox(text.c_str(), title.c_str(), MainWindowUI(), 0, nullptr);
+    if (lLogin != 0)
+        m_offlineBoxes.erase(lLogin);
 }
 
-void CMainFrameEventImp::PostMsgBox(int nKind, const std::wstring& text, const std::wstring& title)
+void CMainFrameEventImp::CloseOfflineMessage(LONG lLoginID)
+{
+    auto it = m_offlineBoxes.find(lLoginID);
+    if (it == m_offlineBoxes.end())
+        return;
+    QPointer<QDialog> box = it->second;
+    m_offlineBoxes.erase(it);
+    if (box)
+        box->reject();
+}
+
+void CMainFrameEventImp::PostMsgBox(int nKind, const std::wstring& text, const std::wstring& title,
+                                    LONG lOfflineLogin)
 {
     void* receiver = m_pMsgReceiver.load();
     if (!receiver)
@@ -359,6 +386,7 @@ void CMainFrameEventImp::PostMsgBox(int nKind, const std::wstring& text, const s
     info->nKind = nKind;
     info->strText = text;
     info->strTitle = title;
+    info->lOfflineLogin = lOfflineLogin;
     PostVXMessage(static_cast<QObject*>(receiver), MSG_MAINFRAME_MSGBOX, info);
 }
 
@@ -469,10 +497,11 @@ std::vector<UpgradeLinkTask> CMainFrameEventImp::CopyUpgradeTasks(const std::sha
     return tasks;
 }
 
+// Whichever page is shown, the upgrade hears of the drop; the messages appear only on the
+// Upgrade page.
 void CMainFrameEventImp::OnDeviceDisconnect(LONG lLoginID, const char* pchDVRIP)
 {
-    if (m_nCurView != MAINVIEW_UPGRADE)
-        return;
+    const bool bMessages = m_nCurView == MAINVIEW_UPGRADE;
     std::shared_ptr<CUpgradeEventImp> upgrade = m_spUpgrade;
     std::shared_ptr<CUpgradeUILogic> logic = upgrade ? upgrade->GetUpgradeUILogic() : nullptr;
     if (!logic)
@@ -481,10 +510,13 @@ void CMainFrameEventImp::OnDeviceDisconnect(LONG lLoginID, const char* pchDVRIP)
     for (const UpgradeLinkAction& action : CUpgradeLinkRules::OnDisconnect(CopyUpgradeTasks(logic), lLoginID)) {
         switch (action.kind) {
         case UpgradeLinkAction::MSG_OFFLINE_CHECK_VERSION:
-            PostMsgBox(1, L"Device is offline,please check device version.", L"Attention");
+            if (bMessages)
+                PostMsgBox(1, L"Device is offline,please check device version.", L"Attention");
             break;
         case UpgradeLinkAction::MSG_OFFLINE_ADDRESS:
-            PostMsgBox(1, std::wstring(Translate(L"Device is offline:")) + address, L"Attention");
+            if (bMessages)
+                PostMsgBox(1, std::wstring(Translate(L"Device is offline:")) + address, L"Attention",
+                           static_cast<LONG>(action.nValue));
             break;
         case UpgradeLinkAction::DISCONNECT:
             PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::DisConnect", "Disconnet",
@@ -498,8 +530,6 @@ void CMainFrameEventImp::OnDeviceDisconnect(LONG lLoginID, const char* pchDVRIP)
 
 void CMainFrameEventImp::OnDeviceReconnect(LONG lLoginID)
 {
-    if (m_nCurView != MAINVIEW_UPGRADE)
-        return;
     std::shared_ptr<CUpgradeEventImp> upgrade = m_spUpgrade;
     std::shared_ptr<CUpgradeUILogic> logic = upgrade ? upgrade->GetUpgradeUILogic() : nullptr;
     if (!logic)
@@ -513,6 +543,10 @@ void CMainFrameEventImp::OnDeviceReconnect(LONG lLoginID)
         case UpgradeLinkAction::SET_START_STATE:
             PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::SetStartState", "Reconnet",
                            &CUpgradeEventImp::SetStartState, action.nValue);
+            break;
+        case UpgradeLinkAction::CLOSE_OFFLINE_MESSAGE:
+            PostToMainLoop(shared_from_this(), __LINE__, "&CMainFrameEventImp::CloseOfflineMessage", "Reconnet",
+                           &CMainFrameEventImp::CloseOfflineMessage, static_cast<LONG>(action.nValue));
             break;
         case UpgradeLinkAction::START_UPGRADE:
             // The upgrade logic belongs to loop 1; the restart is posted there.

@@ -11,7 +11,11 @@
 #include "ui/VXMenu.h"
 #include "ui/VXView.h"
 
+#include <QDialog>
+#include <QPointer>
+
 #include <atomic>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +39,7 @@ struct MSGBOX_INFO {
     int nKind = 0;           // the low byte not 0: show the box
     std::wstring strText;    // translation key
     std::wstring strTitle;   // translation key
+    LONG lOfflineLogin = 0;  // not 0: the box closes when the device of this login comes back
 };
 
 constexpr int MSG_MAINFRAME_MSGBOX = 1117;
@@ -116,7 +121,9 @@ public:
     void PostDeviceListMessage(int kind, const std::wstring& text, const std::wstring& title) override;
 
     // Posts a message box (message 1117) to the main window; safe from any thread.
-    void PostMsgBox(int nKind, const std::wstring& text, const std::wstring& title);
+    void PostMsgBox(int nKind, const std::wstring& text, const std::wstring& title, LONG lOfflineLogin = 0);
+    // Closes the "Device is offline:" box of that login, if it is up (loop 1).
+    void CloseOfflineMessage(LONG lLoginID);
 
     // The SDK's link callbacks; user data is the main frame.
     static void DeviceDisconnectCallback(LONG lLoginID, const char* pchDVRIP, LONG nDVRPort, void* dwUser);
@@ -156,6 +163,8 @@ private:
     std::atomic<int> m_nCurView{MAINVIEW_SEARCH};
     // The main window's Qt object, receiver of message 1117; cleared at the final close.
     std::atomic<void*> m_pMsgReceiver{nullptr};
+    // Offline boxes that are up, by login handle (GUI thread).
+    std::map<LONG, QPointer<QDialog>> m_offlineBoxes;
     bool m_bSdkInitialised = false;
     bool m_bClosed = false;
 };

@@ -19,7 +19,7 @@ std::vector<UpgradeLinkAction> CUpgradeLinkRules::OnDisconnect(const std::vector
             if (task.nState != kStateFinished)
                 actions.push_back({UpgradeLinkAction::DISCONNECT, static_cast<int>(i)});
         } else {
-            actions.push_back({UpgradeLinkAction::MSG_OFFLINE_ADDRESS, 0});
+            actions.push_back({UpgradeLinkAction::MSG_OFFLINE_ADDRESS, static_cast<int>(lLoginID)});
         }
     }
     return actions;
@@ -30,8 +30,9 @@ std::vector<UpgradeLinkAction> CUpgradeLinkRules::OnReconnect(const std::vector<
 {
     std::vector<UpgradeLinkAction> actions;
     for (const UpgradeLinkTask& task : tasks) {
-        if (task.lLoginID != lLoginID || task.bDevicePhase)
+        if (task.lLoginID != lLoginID || task.bDevicePhase || task.bSucceeded || task.nState == kStateFinished)
             continue;
+        actions.push_back({UpgradeLinkAction::CLOSE_OFFLINE_MESSAGE, static_cast<int>(lLoginID)});
         actions.push_back({UpgradeLinkAction::SET_BTN_STATE, task.nRow});
         actions.push_back({UpgradeLinkAction::SET_START_STATE, 1});
         actions.push_back({UpgradeLinkAction::START_UPGRADE, static_cast<int>(lLoginID)});

@@ -16,6 +16,8 @@
 #include "ui/VXFactory.h"
 #include "ui/VXFramework.h"
 
+#include <QTableView>
+
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
@@ -30,6 +32,8 @@ constexpr UINT kNoID = static_cast<UINT>(-1);
 constexpr int kAnswerCancel = 2;
 constexpr int kFolderRecordSize = 2080;
 constexpr int kFolderOffset = 1040;
+// Room for any path the file dialog gives; the upgrade takes at most 259 bytes of it.
+constexpr int kChosenPathChars = 4096;
 
 bool g_bIPSortAscending = false;  // the IP sort direction, for the whole program
 
@@ -83,6 +87,16 @@ ImageButtonStyle RowButtonSkin()
     skin.strHover = L"upgrade_h.png";
     skin.strPressed = L"upgrade_p.png";
     skin.strDisabled = L"upgrade_d.png";
+    return skin;
+}
+
+ImageButtonStyle ErrorSkin()
+{
+    ImageButtonStyle skin;
+    skin.strNormal = L"error.png";
+    skin.strHover = L"erro_hover.png";
+    skin.strPressed = L"erro_press.png";
+    skin.strDisabled = L"error.png";
     return skin;
 }
 
@@ -266,6 +280,11 @@ int CUpgradeEventImp::OnCreate()
         m_pList->ShowWindow(1);
         m_pList->SetShowGrid(0);
         m_pList->SetExtendedStyle(0x20);
+        // Paths and versions keep one line: cut with an ellipsis, whole in their tooltip.
+        if (auto* table = dynamic_cast<QTableView*>(m_pList)) {
+            table->setWordWrap(false);
+            table->setTextElideMode(Qt::ElideMiddle);
+        }
         InsertColumns();
     }
 
@@ -387,8 +406,9 @@ void CUpgradeEventImp::AddRow(const DEVICE_NET_INFO_EX& record, bool highlight, 
     m_pList->SetItemText(row, COL_NO, std::to_wstring(row + 1).c_str());
     m_pList->SetItemText(row, COL_TYPE, FromUtf8(ShownDeviceText(display)).c_str());
     m_pList->SetItemText(row, COL_IP, FromUtf8(ShownDeviceText(FieldText(record.szIP))).c_str());
-    m_pList->SetItemText(row, COL_VERSION,
-                         FromUtf8(ShownDeviceText(FieldText(record.szSoftwareVersion))).c_str());
+    const std::wstring version = FromUtf8(ShownDeviceText(FieldText(record.szSoftwareVersion)));
+    m_pList->SetItemText(row, COL_VERSION, version.c_str());
+    m_pList->SetToolTipText(row, COL_VERSION, version.c_str());
     m_pList->SetItemText(row, COL_PATH, L"");
     if (const wchar_t* icon = KindIcon(GetDeviceCategory(type))) {
         const std::wstring path = GetVXSkinPath().toStdWString() + icon;
@@ -510,6 +530,11 @@ void CUpgradeEventImp::StartBatch(std::string localPath)
 {
     if (!m_spUILogic || !m_pList)
         return;
+    // One batch at a time: the running one keeps its tasks and its count.
+    if (m_spUILogic->IsUpgrading()) {
+        Message(L"Upgrading,please wait...", L"Attention");
+        return;
+    }
     m_spUILogic->ClearVecTask();
     m_spUILogic->SetFilePath(localPath);
     const std::wstring path = FromLocal(localPath);
@@ -520,10 +545,11 @@ void CUpgradeEventImp::StartBatch(std::string localPath)
         m_pList->SetToolTipText(row, COL_PATH, FileNameOf(path).c_str());
         QueueRow(row, localPath);
     }
-    m_spUILogic->StartUpgrade(0, false);
+    // Before the start: a batch with nothing to run ends inside it.
     if (m_pBtnBatch)
         m_pBtnBatch->SetWindowTextW(Translate(L"  Stop upgrading"));
     m_pList->SetHeaderSortEnable(0);
+    m_spUILogic->StartUpgrade(0, false);
 }
 
 // ---- rows ----
@@ -573,8 +599,13 @@ bool CUpgradeEventImp::QueueRow(int nRow, const std::string& localPath)
     m_pList->SetItemShow(nRow, COL_OPERATE, ID_ROW_UPGRADE, false);
     m_pList->SetItemShow(nRow, COL_OPERATE, ID_ROW_PROGRESS, true);
     const int index = FindRecord(RowIP(nRow), RowMac(nRow));
-    if (index < 0)
+    if (index < 0) {
+        // No device to upgrade: the row ends at once with a failure.
+        m_pList->AddOneOperateBtn(nRow, COL_IP, ID_ROW_RESULT, Translate(L"Result"), ErrorSkin(), 16, 16, 100);
+        m_pList->SetItemData(nRow, UPGRADE_RESULT_FAILED);
+        SetBtnState(nRow, true);
         return false;
+    }
     const DEVICE_INFO& dev = m_vecDevices[static_cast<size_t>(index)];
     m_spUILogic->InsertTaskInfo(dev.stSearchInfo.nPort, FieldText(dev.stSearchInfo.szIP).c_str(),
                                 FieldText(dev.szUserName).c_str(), FieldText(dev.szPassword).c_str(),
@@ -602,11 +633,15 @@ void CUpgradeEventImp::OnButton(int nButtonID, int nRow)
 
 void CUpgradeEventImp::BrowseRow(int nRow)
 {
-    std::vector<wchar_t> chosen(1024, L'\0');
+    std::vector<wchar_t> chosen(kChosenPathChars, L'\0');
     if (!ShowVXFileDialog(nullptr, chosen.data(), static_cast<int>(chosen.size()), 1, 0, L"OpenMode", 0, 0,
                           L"*.bin", GetUIWnd()))
         return;
     const std::wstring path = chosen.data();
+    if (!FirmwarePathFits(ToLocal(path))) {
+        Message(L"The file path is too long.", L"Error");
+        return;
+    }
     switch (CheckFirmwareFile(ToLocal(path))) {
     case FIRMWARE_OPEN_FAILED:
         Message(L"Failed to open file.", L"Error");
@@ -633,9 +668,13 @@ void CUpgradeEventImp::UpgradeRow(int nRow)
         Message(L"Stop upgrading,please wait...", L"Attention");
         return;
     }
-    const std::wstring path = CellText(nRow, COL_PATH, 259);
+    const std::wstring path = CellText(nRow, COL_PATH, kChosenPathChars);
     if (path.empty()) {
         Message(L"Please select the upgrade file path.", L"Attention");
+        return;
+    }
+    if (!FirmwarePathFits(ToLocal(path))) {
+        Message(L"The file path is too long.", L"Error");
         return;
     }
     QueueRow(nRow, ToLocal(path));
@@ -643,10 +682,10 @@ void CUpgradeEventImp::UpgradeRow(int nRow)
         m_spUILogic->UpgradeNext();
         return;
     }
-    m_spUILogic->StartUpgrade(0, false);
     if (m_pBtnBatch)
         m_pBtnBatch->SetWindowTextW(Translate(L"  Stop upgrading"));
     m_pList->SetHeaderSortEnable(0);
+    m_spUILogic->StartUpgrade(0, false);
 }
 
 void CUpgradeEventImp::ShowRowResult(int nRow)
@@ -769,20 +808,29 @@ void CUpgradeEventImp::OnBtnExport()
     const std::string file = ToLocal(folderRecord.data() + kFolderOffset) + "/Device.xls";
     CSaveToExcel excel;
     bool saved = excel.OpenNew(file) && excel.WriteHeader();
+    int leftOut = 0;
     for (int row = 0; saved && row < m_pList->GetItemCount(); ++row) {
         if (!m_pList->IsCheck(row))
             continue;
-        const int index = FindDeviceIndex(row);
-        if (index >= 0 && index < static_cast<int>(m_vecDevices.size()))
-            saved = excel.WriteDevice(&m_vecDevices[static_cast<size_t>(index)].stSearchInfo);
+        // Only the row's own record; a row without one is left out, never given another's.
+        const int index = FindRecord(RowIP(row), RowMac(row));
+        if (index < 0) {
+            ++leftOut;
+            continue;
+        }
+        saved = excel.WriteDevice(&m_vecDevices[static_cast<size_t>(index)].stSearchInfo);
     }
     saved = saved && excel.SaveAs(file);
     const bool readOnly = excel.GetLastSaveResult() == SaveFileResult::ReadOnly;
     excel.Close();
     if (readOnly)
         Message(L"The file is read-only and was not replaced.", L"Attention");
+    else if (!saved)
+        Message(L"Export device list failed!", L"Attention");
+    else if (leftOut > 0)
+        Message(L"Export device list succeed! Devices no longer in the list were left out.", L"Attention");
     else
-        Message(saved ? L"Export device list succeed!" : L"Export device list failed!", L"Attention");
+        Message(L"Export device list succeed!", L"Attention");
 }
 
 void CUpgradeEventImp::OnBtnImport()

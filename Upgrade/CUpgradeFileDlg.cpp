@@ -17,6 +17,7 @@ namespace {
 constexpr ULONG kStyleVisible = 0x10000000;
 constexpr UINT kKeyReturn = 13;
 constexpr UINT kKeyEscape = 27;
+constexpr int kChosenPathChars = 4096;
 
 struct StyleEntry {
     int index;
@@ -170,25 +171,20 @@ void CUpgradeFileDlg::Message(const wchar_t* key, const wchar_t* titleKey) const
 
 void CUpgradeFileDlg::OnBtnBrowse()
 {
-    std::vector<wchar_t> chosen(256, L'\0');
+    std::vector<wchar_t> chosen(kChosenPathChars, L'\0');
     if (!ShowVXFileDialog(nullptr, chosen.data(), static_cast<int>(chosen.size()), 1, 0, L"OpenMode", 0, 0, L"*.bin",
                           GetUIWnd()))
         return;
     const std::wstring path = chosen.data();
-    switch (CheckFirmwareFile(WideToMultiByteText(path.data(), path.size(), CP_ACP))) {
-    case FIRMWARE_OPEN_FAILED:
-        Message(L"Failed to open file.", L"Error");
-        return;
-    case FIRMWARE_TOO_SHORT:
-        Message(L"Not BIOS upgrade file.", L"Error");
-        return;
-    case FIRMWARE_BAD_SIGNATURE:
-        Message(L"Not BIOS upgrade file.", L"Error");
+    switch (CheckPath(path)) {
+    case PATH_OK:
+        break;
+    case PATH_BAD_SIGNATURE:
         if (m_pBtnOK)
             m_pBtnOK->EnableWindow(0);
         return;
-    case FIRMWARE_OK:
-        break;
+    case PATH_REFUSED:
+        return;
     }
     if (m_pEditPath)
         m_pEditPath->SetWindowTextW(path.c_str());
@@ -196,13 +192,42 @@ void CUpgradeFileDlg::OnBtnBrowse()
         m_pBtnOK->EnableWindow(1);
 }
 
+CUpgradeFileDlg::PathCheck CUpgradeFileDlg::CheckPath(const std::wstring& path) const
+{
+    const std::string local = WideToMultiByteText(path.data(), path.size(), CP_ACP);
+    if (!FirmwarePathFits(local)) {
+        Message(L"The file path is too long.", L"Error");
+        return PATH_REFUSED;
+    }
+    switch (CheckFirmwareFile(local)) {
+    case FIRMWARE_OPEN_FAILED:
+        Message(L"Failed to open file.", L"Error");
+        return PATH_REFUSED;
+    case FIRMWARE_TOO_SHORT:
+        Message(L"Not BIOS upgrade file.", L"Error");
+        return PATH_REFUSED;
+    case FIRMWARE_BAD_SIGNATURE:
+        Message(L"Not BIOS upgrade file.", L"Error");
+        return PATH_BAD_SIGNATURE;
+    case FIRMWARE_OK:
+        break;
+    }
+    return PATH_OK;
+}
+
 void CUpgradeFileDlg::OnBtnOK()
 {
-    wchar_t text[260] = {};
+    // Only a checked file starts a batch: OK stays disabled until Browse took one, and the
+    // text of the field, which may have been typed over, is checked again.
+    if (!m_pBtnOK || !m_pBtnOK->IsEnabled())
+        return;
+    std::vector<wchar_t> text(kChosenPathChars + 1, L'\0');
     if (m_pEditPath)
-        m_pEditPath->GetWindowTextW(text, 260);
-    text[259] = L'\0';
-    const std::string local = WideToMultiByteText(text, std::wcslen(text), CP_ACP);
+        m_pEditPath->GetWindowTextW(text.data(), kChosenPathChars);
+    const std::wstring path = text.data();
+    if (CheckPath(path) != PATH_OK)
+        return;
+    const std::string local = WideToMultiByteText(path.data(), path.size(), CP_ACP);
     CopyToFixedBuffer(m_szPath, sizeof m_szPath, local.c_str());
     if (m_pDialog)
         m_pDialog->ShowWindow(0);

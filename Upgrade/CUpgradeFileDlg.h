@@ -41,6 +41,9 @@ public:
     void OnBtnOK();
 
 private:
+    enum PathCheck { PATH_OK, PATH_BAD_SIGNATURE, PATH_REFUSED };
+    // The firmware check of a path with its message; the path's length is checked first.
+    PathCheck CheckPath(const std::wstring& path) const;
     void OnBtnClose();
     void Message(const wchar_t* key, const wchar_t* titleKey) const;
 

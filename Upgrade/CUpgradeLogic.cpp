@@ -138,6 +138,12 @@ void CUpgradeLogic::Task_StopUpgrade(LONG lLoginID, LONG lUpgradeID, bool bFinis
     DebugLine("Task_StopUpgrade End =%ld-%ld", static_cast<long>(lLoginID), static_cast<long>(lUpgradeID));
 }
 
+void CUpgradeLogic::Task_Logout(LONG lLoginID)
+{
+    if (lLoginID != 0)
+        CDeviceSdk::Net().Logout(lLoginID);
+}
+
 void CUpgradeLogic::Task_Stop()
 {
     PostToUI(m_wpUILogic.lock(), __LINE__, "&CUpgradeUILogic::Task_Stop_Ret", "CUpgradeLogic::Task_Stop",

@@ -25,6 +25,8 @@ public:
                            std::string path, int index);
     // Stops the device's upgrade and, when asked, its login.
     void Task_StopUpgrade(LONG lLoginID, LONG lUpgradeID, bool bFinished, bool bLogout);
+    // Ends a login the UI logic no longer needs.
+    void Task_Logout(LONG lLoginID);
     // Answers through loop 3 only, so that its answer follows every result already queued.
     void Task_Stop();
 

@@ -67,10 +67,11 @@ void CUpgradeMainFrameHost::MarkVersionStale(const char* ip, const char* mac)
     auto model = mainFrame ? mainFrame->GetDeviceListUILogic() : nullptr;
     if (!model || !model->GetDeviceList())
         return;
+    // An empty MAC matches on the IP alone, as the page's own lookup does.
     const std::string wantedMac = Upper(mac);
     for (const DEVICE_INFO_PTR& dev : *model->GetDeviceList()) {
         if (dev && FieldText(dev->stSearchInfo.szIP) == (ip ? ip : "") &&
-            Upper(FieldText(dev->stSearchInfo.szMac).c_str()) == wantedMac)
+            (wantedMac.empty() || Upper(FieldText(dev->stSearchInfo.szMac).c_str()) == wantedMac))
             dev->bVersionStale = true;
     }
 }

@@ -15,7 +15,7 @@ enum UpgradeTransferState { TRANSFER_NONE = 0, TRANSFER_SENDING = 1, TRANSFER_DO
 struct CUpgradeTaskInfo {
     int nPort = 0;             // 0 means 37777
     char szIP[64] = {};
-    char szMac[40] = {};       // "NULL" when empty as the device starts
+    char szMac[40] = {};       // as listed; empty stays empty
     char szUser[16] = {};
     char szPassword[16] = {};
     LONG lLoginID = 0;         // 0 until logged in, and again after a logout here
@@ -29,4 +29,5 @@ struct CUpgradeTaskInfo {
     int nRow = 0;              // the device's row in the upgrade list
     std::string strPath;       // firmware file (local code page)
     int bDevicePhase = 0;      // the whole file was sent (transfer at 100 % or success reported)
+    int bInFlight = 0;         // handed to the worker and not yet ended: counted in flight
 };

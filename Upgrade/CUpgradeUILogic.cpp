@@ -1,6 +1,6 @@
 #include "Upgrade/CUpgradeUILogic.h"
 
-#include "Main/DeviceSdk.h"
+#include "sdk/include/KwSdkTypes.h"
 #include "Upgrade/CUpgradeLogic.h"
 #include "Upgrade/IUpgradeUIView.h"
 #include "Upgrade/UpgradeFamilyRules.h"
@@ -156,6 +156,7 @@ void CUpgradeUILogic::ClearVecTask()
         m_vecTasks.clear();
     }
     m_nCurrent = -1;
+    m_nInFlight = 0;
 }
 
 void CUpgradeUILogic::ClearVecTaskWithLogout()
@@ -170,17 +171,15 @@ void CUpgradeUILogic::ClearVecTaskWithLogout()
             }
         }
     }
-    // Outside the lock: the SDK may wait for a callback that takes it.
-    if (CDeviceSdk::IsLoaded())
-        for (LONG login : logins)
-            CDeviceSdk::Net().Logout(login);
+    for (LONG login : logins)
+        PostLogout(login, "CUpgradeUILogic::ClearVecTaskWithLogout");
     ClearVecTask();
 }
 
 void CUpgradeUILogic::StartTick()
 {
     if (m_spTimer)
-        m_spTimer->SetTimer(kUpgradeTickMs, &CUpgradeUILogic::OnTimer, reinterpret_cast<intptr_t>(this));
+        m_spTimer->SetTimer(m_nTickMs, &CUpgradeUILogic::OnTimer, reinterpret_cast<intptr_t>(this));
 }
 
 void CUpgradeUILogic::StopTick()
@@ -191,32 +190,38 @@ void CUpgradeUILogic::StopTick()
 
 void CUpgradeUILogic::StartUpgrade(LONG lLoginID, bool bResume)
 {
-    StartTick();
-    m_bUpgrading = true;
-    m_bStopping = false;
     if (!bResume) {
-        m_nInFlight = 0;
-        for (;;) {
-            const int next = m_nCurrent + 1;
-            if (next >= TaskCount() || m_nInFlight >= kUpgradeMaxInFlight)
+        StartTick();
+        m_bUpgrading = true;
+        m_bStopping = false;
+        m_nInFlight = static_cast<int>(std::count_if(m_vecTasks.begin(), m_vecTasks.end(),
+                                                     [](const TaskPtr& task) { return task->bInFlight != 0; }));
+        while (m_nInFlight < kUpgradeMaxInFlight) {
+            const int next = NextWaiting();
+            if (next < 0)
                 break;
             m_nCurrent = next;
-            ++m_nInFlight;
-            PostStartUpgrade(*m_vecTasks[next], "CUpgradeUILogic::StartUpgrade");
+            Hand(*m_vecTasks[static_cast<size_t>(next)], "CUpgradeUILogic::StartUpgrade");
         }
+        // Nothing to run: the batch ends at once.
+        if (m_nInFlight == 0)
+            UpgradeNext();
         return;
     }
+    // A device being stopped or already ended is not started again.
+    if (lLoginID == 0 || m_bStopping)
+        return;
     TaskPtr resumed;
     for (const TaskPtr& task : m_vecTasks) {
-        if (m_nInFlight >= kUpgradeMaxInFlight)
-            return;
-        if (task->lLoginID == lLoginID) {
+        if (task->lLoginID == lLoginID && task->nState != UPGRADE_FINISHED && task->bInFlight) {
             resumed = task;
             break;
         }
     }
     if (!resumed)
         return;
+    StartTick();
+    m_bUpgrading = true;
     if (auto view = View()) {
         const int row = resumed->nRow;
         upgrade::PostTask(upgrade::kLoopMain, view, Label(), __LINE__, "&CUpgradeEventImp::ResetUpgradeResult",
@@ -225,25 +230,52 @@ void CUpgradeUILogic::StartUpgrade(LONG lLoginID, bool bResume)
     {
         std::lock_guard<std::mutex> guard(m_lock);
         resumed->lLoginID = 0;
+        resumed->lUpgradeID = 0;
     }
-    if (CDeviceSdk::IsLoaded())
-        CDeviceSdk::Net().Logout(lLoginID);
+    // Both on loop 3, in this order: the old login ends before the new one starts.
+    PostLogout(lLoginID, "CUpgradeUILogic::StartUpgrade");
     PostStartUpgrade(*resumed, "CUpgradeUILogic::StartUpgrade");
+}
+
+int CUpgradeUILogic::NextWaiting() const
+{
+    for (size_t i = static_cast<size_t>(m_nCurrent + 1); i < m_vecTasks.size(); ++i)
+        if (m_vecTasks[i]->nState == UPGRADE_WAITING && !m_vecTasks[i]->bInFlight)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CUpgradeUILogic::Hand(CUpgradeTaskInfo& task, const char* caller)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        task.bInFlight = 1;
+    }
+    ++m_nInFlight;
+    PostStartUpgrade(task, caller);
+}
+
+void CUpgradeUILogic::Release(CUpgradeTaskInfo& task)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (!task.bInFlight)
+            return;
+        task.bInFlight = 0;
+    }
+    m_nInFlight = std::max(0, m_nInFlight - 1);
 }
 
 void CUpgradeUILogic::UpgradeNext()
 {
     if (m_nInFlight >= kUpgradeMaxInFlight || m_bStopping)
         return;
-    const int next = m_nCurrent + 1;
-    if (next < TaskCount()) {
+    const int next = NextWaiting();
+    if (next >= 0) {
         m_nCurrent = next;
-        CUpgradeTaskInfo& task = *m_vecTasks[next];
+        CUpgradeTaskInfo& task = *m_vecTasks[static_cast<size_t>(next)];
         SetState(task, UPGRADE_RUNNING);
-        if (task.szMac[0] == '\0')
-            CopyToFixedBuffer(task.szMac, sizeof task.szMac, "NULL");
-        ++m_nInFlight;
-        PostStartUpgrade(task, "CUpgradeUILogic::UpgradeNext");
+        Hand(task, "CUpgradeUILogic::UpgradeNext");
         return;
     }
     const bool bAllFinished = AllFinished();
@@ -343,12 +375,27 @@ void CUpgradeUILogic::PostStartUpgrade(const CUpgradeTaskInfo& task, const char*
                       });
 }
 
+void CUpgradeUILogic::PostLogout(LONG lLoginID, const char* caller)
+{
+    if (lLoginID == 0)
+        return;
+    upgrade::PostTask(m_nWorkerLoop, m_spUpgradeLogic, Label(), __LINE__, "&CUpgradeLogic::Task_Logout", caller,
+                      [worker = m_spUpgradeLogic.get(), lLoginID] { worker->Task_Logout(lLoginID); });
+}
+
 void CUpgradeUILogic::PostStopUpgrade(const CUpgradeTaskInfo& task, bool bFinished, bool bLogout, const char* caller)
+{
+    PostStopUpgrade(task.lLoginID, task.lUpgradeID, bFinished, bLogout, caller);
+}
+
+void CUpgradeUILogic::PostStopUpgrade(LONG lLoginID, LONG lUpgradeID, bool bFinished, bool bLogout,
+                                      const char* caller)
 {
     upgrade::PostTask(m_nWorkerLoop, m_spUpgradeLogic, Label(), __LINE__, "&CUpgradeLogic::Task_StopUpgrade",
                       caller,
-                      [worker = m_spUpgradeLogic.get(), login = task.lLoginID, handle = task.lUpgradeID, bFinished,
-                       bLogout] { worker->Task_StopUpgrade(login, handle, bFinished, bLogout); });
+                      [worker = m_spUpgradeLogic.get(), lLoginID, lUpgradeID, bFinished, bLogout] {
+                          worker->Task_StopUpgrade(lLoginID, lUpgradeID, bFinished, bLogout);
+                      });
 }
 
 void CUpgradeUILogic::SetState(CUpgradeTaskInfo& task, int nState)
@@ -382,8 +429,10 @@ void CUpgradeUILogic::EndDevice(CUpgradeTaskInfo& task, int nCode)
         std::lock_guard<std::mutex> guard(m_lock);
         task.nState = UPGRADE_FINISHED;
         task.bSucceeded = 0;
+        // No longer sending: closing the program need not ask for it.
+        task.nTransferState = TRANSFER_NONE;
     }
-    m_nInFlight = std::max(0, m_nInFlight - 1);
+    Release(task);
     if (auto view = View())
         view->SetBtnState(task.nRow, true);
     UpgradeNext();
@@ -409,6 +458,13 @@ void CUpgradeUILogic::Task_Login_Ret(std::string /*ip*/, std::string /*mac*/, LO
     TaskPtr task = TaskAt(index);
     if (!task)
         return;
+    if (!task->bInFlight) {
+        // The start of a device that has ended meanwhile (or of a list cleared since): the
+        // login is closed with its upgrade when that result comes (Task_StartUpgrade_Ret).
+        if (lLoginID > 0)
+            m_mapStaleLogins[index] = lLoginID;
+        return;
+    }
     {
         std::lock_guard<std::mutex> guard(m_lock);
         task->lLoginID = lLoginID;
@@ -430,6 +486,17 @@ void CUpgradeUILogic::Task_StartUpgrade_Ret(std::string /*ip*/, std::string /*ma
     if (!task)
         return;
     DebugLine("Task_StartUpgrade_Ret m_lUpgradID = %ld, nIndex = %d", L(lUpgradeID), index);
+    if (!task->bInFlight) {
+        // The device ended while its start was queued: stop what the worker started. A
+        // refused start was logged out by the worker.
+        auto stale = m_mapStaleLogins.find(index);
+        const LONG lLoginID = stale == m_mapStaleLogins.end() ? 0 : stale->second;
+        if (stale != m_mapStaleLogins.end())
+            m_mapStaleLogins.erase(stale);
+        if (lUpgradeID > 0)
+            PostStopUpgrade(lLoginID, lUpgradeID, true, lLoginID != 0, "CUpgradeUILogic::Task_StartUpgrade_Ret");
+        return;
+    }
     task->lUpgradeID = lUpgradeID;
     if (lUpgradeID > 0)
         return;
@@ -446,7 +513,7 @@ void CUpgradeUILogic::Task_StartUpgrade_Ret(std::string /*ip*/, std::string /*ma
 void CUpgradeUILogic::Task_SendFile_Ret(std::string /*ip*/, std::string /*mac*/, int sent, int index)
 {
     TaskPtr task = TaskAt(index);
-    if (!task)
+    if (!task || !task->bInFlight)
         return;
     if (sent > 0) {
         task->nTransferState = TRANSFER_SENDING;
@@ -474,7 +541,7 @@ void CUpgradeUILogic::Task_UpgradeCallBack_Ret(LONG lLoginID, LONG lUpgradeID, i
         }
         PostStopUpgrade(*task, true, true, "CUpgradeUILogic::Task_UpgradeCallBack_Ret");
         PutResult(*task, UPGRADE_RESULT_SUCCESS, true);
-        m_nInFlight = std::max(0, m_nInFlight - 1);
+        Release(*task);
         if (auto view = View())
             view->SetBtnState(task->nRow, true);
         UpgradeNext();
@@ -537,6 +604,8 @@ void CUpgradeUILogic::StopUpgrade()
                 if (view)
                     view->SetBtnState(task.nRow, true);
                 PutResult(task, UPGRADE_RESULT_CANCELLED, false);
+                SetState(task, UPGRADE_FINISHED);
+                Release(task);
             }
             if (task.nTransferState == TRANSFER_SENDING && task.nLastPercent != 100) {
                 SetStatus(task, L"Stop upgrading");
@@ -550,6 +619,9 @@ void CUpgradeUILogic::StopUpgrade()
                 view->SetBtnState(task.nRow, true);
             PutResult(task, UPGRADE_RESULT_CANCELLED, false);
             SetStatus(task, L"Cancel Operation");
+            // Cancelled for good: a later start does not take it up again.
+            SetState(task, UPGRADE_FINISHED);
+            Release(task);
         }
         {
             std::lock_guard<std::mutex> guard(m_lock);
@@ -578,6 +650,7 @@ void CUpgradeUILogic::Task_StopUpgrade_Ret(LONG lUpgradeID, int /*stopResult*/, 
     if (auto view = View())
         view->SetBtnState(task->nRow, true);
     SetState(*task, UPGRADE_FINISHED);
+    Release(*task);
     task->lUpgradeID = 0;
     DebugLine("Task_StopUpgrade_Ret stopupgrade succeed,m_nUpgradeState=finish.%ld-%ld=%ld", L(task->lLoginID),
               L(task->lUpgradeID), L(lUpgradeID));
@@ -627,7 +700,8 @@ void CUpgradeUILogic::SetTime()
 void CUpgradeUILogic::DisConnect(int index)
 {
     TaskPtr task = TaskAt(index);
-    if (!task)
+    // A late report of a device that has ended meanwhile changes nothing.
+    if (!task || !task->bInFlight)
         return;
     DebugLine("DisConnect = %ld", L(task->lUpgradeID));
     SetState(*task, UPGRADE_FINISHED);

@@ -10,6 +10,7 @@
 #include "platform/WinTypes.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -49,13 +50,17 @@ public:
     // The loop that runs the worker's tasks (loop 3); tests send them to a loop that does not
     // exist to feed the results themselves.
     void SetWorkerLoop(int loopId) { m_nWorkerLoop = loopId; }
+    // The minute tick's period (60 s unless a test shortens it); taken at the next (re)start.
+    void SetTickInterval(int nMs) { m_nTickMs = nMs > 0 ? nMs : kUpgradeTickMs; }
+    int TickInterval() const { return m_nTickMs; }
     void SetFilePath(std::string path);
     void InsertTaskInfo(int nPort, const char* ip, const char* user, const char* password, const char* mac, int nRow,
                         std::string path);
     void ClearVecTask();
     void ClearVecTaskWithLogout();
 
-    // bResume false starts a batch; true resumes the one device with that login handle.
+    // bResume false starts a batch; true resumes the one unfinished device with that login
+    // handle, which keeps its place among the devices in flight.
     void StartUpgrade(LONG lLoginID, bool bResume);
     void UpgradeNext();
     // The user's stop: no further device starts; the running ones are stopped.
@@ -97,7 +102,15 @@ private:
     TaskPtr TaskAt(int index) const;
     std::shared_ptr<IUpgradeUIView> View() const { return m_wpView.lock(); }
     void PostStartUpgrade(const CUpgradeTaskInfo& task, const char* caller);
+    void PostLogout(LONG lLoginID, const char* caller);
+    // Hands the task to the worker and counts it in flight.
+    void Hand(CUpgradeTaskInfo& task, const char* caller);
+    // Counts an ended task out of the devices in flight, once.
+    void Release(CUpgradeTaskInfo& task);
+    // The first waiting task after the last one handed out; -1 when none waits.
+    int NextWaiting() const;
     void PostStopUpgrade(const CUpgradeTaskInfo& task, bool bFinished, bool bLogout, const char* caller);
+    void PostStopUpgrade(LONG lLoginID, LONG lUpgradeID, bool bFinished, bool bLogout, const char* caller);
     void SetState(CUpgradeTaskInfo& task, int nState);
     void PutResult(const CUpgradeTaskInfo& task, int nCode, bool bSuccess);
     void SetStatus(const CUpgradeTaskInfo& task, const wchar_t* key);
@@ -112,6 +125,7 @@ private:
     std::weak_ptr<IUpgradeUIView> m_wpView;
     std::shared_ptr<CUpgradeLogic> m_spUpgradeLogic;
     int m_nWorkerLoop = 3;
+    int m_nTickMs = kUpgradeTickMs;
     bool m_bStopping = false;
     int m_nCurrent = -1;
     int m_nStopNum = 0;
@@ -119,5 +133,7 @@ private:
     bool m_bUpgrading = false;
     int m_nInFlight = 0;
     std::vector<TaskPtr> m_vecTasks;
+    // Logins of starts that came back after their task had ended, by task index.
+    std::map<int, LONG> m_mapStaleLogins;
     mutable std::mutex m_lock;
 };

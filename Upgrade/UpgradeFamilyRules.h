@@ -35,3 +35,11 @@ FirmwareFileCheck CheckFirmwareHeader(const unsigned char* head, size_t size, bo
 // Opens the file (local code page path) and checks its first two bytes with the family's rules.
 FirmwareFileCheck CheckFirmwareFile(const std::string& localPath);
 FirmwareFileCheck CheckFirmwareFile(const std::string& localPath, bool bCheckSignature);
+
+// The longest firmware path the upgrade takes, in bytes of the local code page; a longer one is
+// refused, never cut.
+constexpr size_t kMaxFirmwarePathBytes = 259;
+inline bool FirmwarePathFits(const std::string& localPath)
+{
+    return localPath.size() <= kMaxFirmwarePathBytes;
+}

@@ -1,13 +1,13 @@
-# kw_add_whole_program_test(TARGET FAMILY ZEL|QOM SOURCES ... [LABEL e2e])
+# kw_add_whole_program_test(TARGET FAMILY ZEL|QOM SOURCES ... [OFFSCREEN])
 # A test program that runs the real program in its own process (tests/app/WholeProgram.h).
 # It lives in a private program directory whose skins, packs, manuals, style sheet and SDK
 # libraries are links into the real one, so its settings and screenshots stay its own.
 # The test runs under a private Xvfb display (tests/app/with_xvfb.sh) and is skipped
-# without one; its ctest name is the target's.
-function(kw_add_whole_program_test target)
-  cmake_parse_arguments(ARG "" "FAMILY" "SOURCES" ${ARGN})
-  string(TOLOWER ${ARG_FAMILY} lower)
-  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_bin)
+# without one; its ctest name is the target's. With OFFSCREEN it runs on Qt's offscreen
+# platform instead and needs no display.
+# kw_make_program_dir(DIR): a private program directory whose skins, packs, manuals, style
+# sheet and SDK libraries are links into the real one (also used by benchmarks).
+function(kw_make_program_dir dir)
   file(MAKE_DIRECTORY ${dir})
   foreach(item Skin Lang Manual Style.css libkwnetsdk.so libkwconfigsdk.so
                qt_zh_CN.qm qtbase_zh_CN.qm qtmultimedia_zh_CN.qm)
@@ -15,11 +15,24 @@ function(kw_add_whole_program_test target)
       file(CREATE_LINK ${KW_BIN_DIR}/${item} ${dir}/${item} SYMBOLIC)
     endif()
   endforeach()
+endfunction()
+
+function(kw_add_whole_program_test target)
+  cmake_parse_arguments(ARG "OFFSCREEN" "FAMILY" "SOURCES" ${ARGN})
+  string(TOLOWER ${ARG_FAMILY} lower)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_bin)
+  kw_make_program_dir(${dir})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE kw_whole_program kw_variant_${lower} Qt6::Test)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
   add_dependencies(${target} kwnetsdk kwconfigsdk kw_skin kw_lang_packs)
-  add_test(NAME ${target} COMMAND ${CMAKE_SOURCE_DIR}/tests/app/with_xvfb.sh $<TARGET_FILE:${target}>)
-  set_tests_properties(${target} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240
-                       ENVIRONMENT "QT_QPA_PLATFORM=xcb;LANG=C.UTF-8;LC_ALL=C.UTF-8")
+  if(ARG_OFFSCREEN)
+    add_test(NAME ${target} COMMAND $<TARGET_FILE:${target}>)
+    set_tests_properties(${target} PROPERTIES TIMEOUT 240
+                         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8")
+  else()
+    add_test(NAME ${target} COMMAND ${CMAKE_SOURCE_DIR}/tests/app/with_xvfb.sh $<TARGET_FILE:${target}>)
+    set_tests_properties(${target} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240
+                         ENVIRONMENT "QT_QPA_PLATFORM=xcb;LANG=C.UTF-8;LC_ALL=C.UTF-8")
+  endif()
 endfunction()

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QDir>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -419,6 +421,206 @@ TEST_F(UpgradePage, ABatchFromThePageShowsProgressAndResults)
     m_page->OnButton(CUpgradeEventImp::ID_ROW_RESULT, 0);
     EXPECT_EQ(m_host->results,
               (std::vector<std::string>{"10.8.0.4|Upgrade failed.|Upgrade", "10.8.0.1|Success|Upgrade"}));
+}
+
+} // namespace
+
+namespace {
+
+// The English pack's text for a path that does not fit.
+const wchar_t* const kTooLong = L"The file path is too long. Choose a file whose path has at most 259 characters.";
+
+// A page with two listed devices whose worker tasks go nowhere.
+class UpgradePageFed : public UpgradePage {
+protected:
+    void SetUp() override
+    {
+        UpgradePage::SetUp();
+        m_page->GetUpgradeUILogic()->SetWorkerLoop(99);
+        Show(Device("10.0.5.1", "02:00:00:00:05:01"));
+        Show(Device("10.0.5.2", "02:00:00:00:05:02"));
+        m_firmware = upgradetest::MakeFile("fed.bin", "KW", 64);
+    }
+    // The batch dialog as the user fills it: Browse takes the file, then the field may be typed over.
+    void FillDialog(const std::string& browsed, const std::wstring& typed = L"")
+    {
+        m_page->GetListCtrl()->SetCheck(0, 1);
+        m_page->Dlg_OnCommand(CUpgradeEventImp::ID_BTN_BATCH);
+        ChosenFile() = QString::fromStdString(browsed);
+        m_page->GetFileDlg()->OnBtnBrowse();
+        if (!typed.empty())
+            m_page->GetFileDlg()->GetPathEdit()->SetWindowTextW(typed.c_str());
+    }
+    int Tasks() const { return m_page->GetUpgradeUILogic()->TaskCount(); }
+
+    std::string m_firmware;
+};
+
+TEST_F(UpgradePageFed, ANewBatchIsRefusedWhileOneRuns)
+{
+    // A row's upgrade runs; the batch dialog, opened before, is confirmed.
+    FillDialog(m_firmware);
+    ASSERT_TRUE(m_page->GetFileDlg()->GetOKButton()->IsEnabled());
+    m_page->GetListCtrl()->SetItemText(1, CUpgradeEventImp::COL_PATH, QString::fromStdString(m_firmware).toStdWString().c_str());
+    m_page->OnButton(CUpgradeEventImp::ID_ROW_UPGRADE, 1);
+    ASSERT_TRUE(m_page->IsUpgrading());
+    Boxes().clear();
+    m_page->GetFileDlg()->OnBtnOK();
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, L"Upgrading,please wait...");
+    EXPECT_EQ(Tasks(), 1);
+    EXPECT_EQ(m_page->GetUpgradeUILogic()->InFlight(), 1);
+    EXPECT_EQ(Cell(0, CUpgradeEventImp::COL_NOTE), L"");
+}
+
+TEST_F(UpgradePageFed, TheBatchDialogStartsOnlyWithACheckedFile)
+{
+    const std::string bad = upgradetest::MakeFile("bad.bin", "AB", 64);
+    const std::wstring tooLong = L"/tmp/" + std::wstring(300, L'x') + L".bin";
+    struct Case {
+        const char* name;
+        std::string browsed;
+        std::wstring typed;  // empty: as browsed
+        bool enter;          // Enter instead of OK
+        const wchar_t* message;  // null: none, the batch starts
+    };
+    const Case cases[] = {
+        {"Enter while OK is disabled", bad, L"", true, L""},
+        {"typed over with a file that fails", m_firmware, QString::fromStdString(bad).toStdWString(), false,
+         L"Not BIOS upgrade file."},
+        {"typed over with a file that does not exist", m_firmware, L"/nonexistent/fw.bin", true,
+         L"Failed to open file."},
+        {"typed over with a path too long", m_firmware, tooLong, false, kTooLong},
+        {"a firmware file, by Enter", m_firmware, L"", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillDialog(c.browsed, c.typed);
+        Boxes().clear();
+        if (c.enter)
+            m_page->GetFileDlg()->OnDlgKeyDown(0, 13);
+        else
+            m_page->GetFileDlg()->OnBtnOK();
+        if (!c.message) {
+            EXPECT_TRUE(Boxes().empty());
+            EXPECT_TRUE(m_page->IsUpgrading());
+            EXPECT_EQ(Tasks(), 1);
+            continue;
+        }
+        EXPECT_FALSE(m_page->IsUpgrading());
+        EXPECT_EQ(Tasks(), 0);
+        if (*c.message) {
+            ASSERT_EQ(Boxes().size(), 1u);
+            EXPECT_EQ(Boxes()[0].text, c.message);
+        } else {
+            EXPECT_TRUE(Boxes().empty());
+        }
+    }
+}
+
+TEST_F(UpgradePageFed, APathLongerThanTheFieldIsRefusedNeverCut)
+{
+    const std::wstring tooLong = L"/tmp/" + std::wstring(300, L'y') + L".bin";
+    // The row's Browse and the batch dialog's Browse.
+    ChosenFile() = QString::fromStdWString(tooLong);
+    Boxes().clear();
+    m_page->OnButton(CUpgradeEventImp::ID_ROW_BROWSE, 0);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, kTooLong);
+    EXPECT_EQ(Cell(0, CUpgradeEventImp::COL_PATH), L"");
+    FillDialog(QString::fromStdWString(tooLong).toStdString());
+    wchar_t field[16] = {};
+    m_page->GetFileDlg()->GetPathEdit()->GetWindowTextW(field, 16);
+    EXPECT_STREQ(field, L"");
+    EXPECT_FALSE(m_page->GetFileDlg()->GetOKButton()->IsEnabled());
+    // A long path in the row's cell: its Upgrade refuses it.
+    m_page->GetListCtrl()->SetItemText(0, CUpgradeEventImp::COL_PATH, tooLong.c_str());
+    Boxes().clear();
+    m_page->OnButton(CUpgradeEventImp::ID_ROW_UPGRADE, 0);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, kTooLong);
+    EXPECT_EQ(Tasks(), 0);
+    EXPECT_FALSE(m_page->IsUpgrading());
+    // 259 bytes fit.
+    const std::wstring fits = L"/" + std::wstring(254, L'z') + L".bin";
+    ChosenFile() = QString::fromStdWString(fits);
+    Boxes().clear();
+    m_page->OnButton(CUpgradeEventImp::ID_ROW_BROWSE, 0);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, L"Failed to open file.");
+}
+
+TEST_F(UpgradePageFed, ACheckedRowWithoutItsDeviceEndsWithAFailure)
+{
+    DEVICE_INFO gone = Device("10.0.5.9", "02:00:00:00:05:09");
+    m_page->AddRow(gone.stSearchInfo, false, 0);  // a row, but no record
+    const int row = m_page->GetListCtrl()->GetItemCount() - 1;
+    m_page->GetListCtrl()->SetCheck(row, 1);
+    m_page->StartBatch(m_firmware);
+    EXPECT_EQ(m_page->GetListCtrl()->GetItemData(row), ULONG(UPGRADE_RESULT_FAILED));
+    EXPECT_FALSE(m_page->IsUpgrading());
+    EXPECT_EQ(Tasks(), 0);
+    wchar_t caption[64] = {};
+    m_page->GetBatchButton()->GetWindowTextW(caption, 64);
+    EXPECT_STREQ(caption, L"Batch Upgrade");
+    // With a device of its own beside it, only that one runs.
+    m_page->GetListCtrl()->SetCheck(0, 1);
+    m_page->StartBatch(m_firmware);
+    EXPECT_TRUE(m_page->IsUpgrading());
+    EXPECT_EQ(Tasks(), 1);
+}
+
+TEST_F(UpgradePageFed, ExportWritesOnlyTheCheckedRowsOwnDevices)
+{
+    DEVICE_INFO gone = Device("10.0.5.9", "02:00:00:00:05:09");
+    m_page->AddRow(gone.stSearchInfo, false, 0);
+    m_page->GetListCtrl()->SetCheck(1, 1);
+    m_page->GetListCtrl()->SetCheck(2, 1);
+    const std::string probe = upgradetest::MakeFile("probe2", "", 0);
+    const QString folder = QString::fromStdString(probe.substr(0, probe.rfind('/'))) + "/leftout";
+    QDir().mkpath(folder);
+    ChosenFile() = folder;
+    Boxes().clear();
+    m_page->Dlg_OnCommand(CUpgradeEventImp::ID_BTN_EXPORT);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, L"The device list was exported. Checked devices that are no longer in the list were left out.");
+    m_page->ResetView();
+    ChosenFile() = folder + "/Device.xls";
+    m_page->Dlg_OnCommand(CUpgradeEventImp::ID_BTN_IMPORT);
+    ASSERT_EQ(m_page->GetListCtrl()->GetItemCount(), 1);
+    EXPECT_EQ(Cell(0, CUpgradeEventImp::COL_IP), L"10.0.5.2");
+}
+
+TEST_F(UpgradePageFed, TheResultButtonShowsTheCodesTextFromThePack)
+{
+    const struct {
+        int code;
+        const char* shown;
+    } cases[] = {
+        {0, "Success"},
+        {3, "Upgrade failed."},
+        {5, "Device is offline."},
+        {7, "Login failed."},
+        {15, "Connection failed."},
+        {16, "Connection failed."},
+        {42, "Login failed."},
+    };
+    for (const auto& c : cases) {
+        m_host->results.clear();
+        m_page->GetListCtrl()->SetItemData(0, ULONG(c.code));
+        m_page->OnButton(CUpgradeEventImp::ID_ROW_RESULT, 0);
+        ASSERT_EQ(m_host->results.size(), 1u) << c.code;
+        EXPECT_EQ(m_host->results[0], std::string("10.0.5.1|") + c.shown + "|Upgrade") << c.code;
+    }
+}
+
+TEST_F(UpgradePageFed, PathsAndVersionsKeepOneLineWithTheirWholeTextInATooltip)
+{
+    auto* table = dynamic_cast<QTableWidget*>(m_page->GetListCtrl());
+    ASSERT_TRUE(table);
+    EXPECT_FALSE(table->wordWrap());
+    EXPECT_NE(table->textElideMode(), Qt::ElideNone);
+    EXPECT_EQ(table->item(0, CUpgradeEventImp::COL_VERSION)->toolTip(), QString("2.420.0.R"));
 }
 
 } // namespace

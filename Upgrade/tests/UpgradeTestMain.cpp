@@ -2,6 +2,7 @@
 // worker thread, and the SDK stand-ins with a fast clock.
 #include "Main/DeviceSdk.h"
 #include "Upgrade/tests/UpgradeTestSupport.h"
+#include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXThreadEx_Qt.h"
@@ -19,6 +20,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     setenv("KWSDK_SPEED", "50", 0);
+    // English, from the program directory, wherever the test starts.
+    g_nLanguage = 0;
+    SetLanguagePackDir(QString::fromStdString(upgradetest::ProgramDir()).toStdWString());
     g_UIConfig.nUpdateWaittime_Sec = 30;
     g_UIConfig.nUpdateTimeout_Minute = 20;
 

@@ -23,59 +23,6 @@ QTemporaryDir& TempDir()
     return dir;
 }
 
-std::mutex g_linkLock;
-std::weak_ptr<CUpgradeUILogic> g_linkLogic;
-std::weak_ptr<CRecordingView> g_linkView;
-std::vector<std::wstring> g_messages;
-
-void PostMain(std::function<void()> call)
-{
-    auto task = CorvaneBase::MakeTask(std::move(call));
-    if (auto loop = CorvaneBase::CVXMessageLoopManager::Instance()->GetLoop(CorvaneBase::ML_MAIN))
-        loop->PostMessage(task);
-}
-
-// The main frame's rules: a device still sending waits for its reconnect; one that had sent
-// its whole file ends as offline; one that succeeded is expected to drop.
-void OnDisconnect(KW_HANDLE lLoginID, const char* ip, LONG, void*)
-{
-    std::lock_guard<std::mutex> guard(g_linkLock);
-    auto logic = g_linkLogic.lock();
-    if (!logic)
-        return;
-    logic->VisitTasks([&](int index, const CUpgradeTaskInfo& task) {
-        if (task.lLoginID != lLoginID)
-            return true;
-        if (task.bSucceeded)
-            return false;
-        if (task.bDevicePhase) {
-            g_messages.push_back(L"Device is offline,please check device version.");
-            if (task.nState != UPGRADE_FINISHED)
-                PostMain([logic, index] { logic->DisConnect(index); });
-        } else {
-            g_messages.push_back(L"Device is offline:" + QString::fromUtf8(ip).toStdWString());
-        }
-        return true;
-    });
-}
-
-void OnReconnect(KW_HANDLE lLoginID, const char*, LONG, void*)
-{
-    std::lock_guard<std::mutex> guard(g_linkLock);
-    auto logic = g_linkLogic.lock();
-    auto view = g_linkView.lock();
-    if (!logic || !view)
-        return;
-    logic->VisitTasks([&](int, const CUpgradeTaskInfo& task) {
-        if (task.lLoginID != lLoginID || task.bDevicePhase)
-            return true;
-        const int row = task.nRow;
-        PostMain([view, row] { view->SetBtnState(row, false); });
-        PostMain([logic, lLoginID] { logic->StartUpgrade(lLoginID, true); });
-        return true;
-    });
-}
-
 void WriteDevice(std::ostream& out, const SimDev& d)
 {
     out << "{\"ip\":\"" << d.ip << "\",\"mac\":\"" << d.mac << "\",\"type\":\"IPC\",\"model\":\"ZEL-IPC2230\""
@@ -118,10 +65,7 @@ bool StartFleet(const std::vector<SimDev>& devices)
     setenv("KWSDK_FLEET", path.c_str(), 1);
     const KWNETSDK_API& sdk = CDeviceSdk::Net();
     sdk.Cleanup();
-    if (!sdk.Init(&OnDisconnect, nullptr))
-        return false;
-    sdk.SetAutoReconnect(&OnReconnect, nullptr);
-    return true;
+    return sdk.Init(nullptr, nullptr);
 }
 
 std::string ProgramDir()
@@ -194,9 +138,10 @@ void CRecordingView::SetBatchEnabled(bool bEnable)
     batchEnabled.push_back(bEnable);
 }
 
-void CRecordingView::MarkUpgradedDevice(const char* ip, const char*)
+void CRecordingView::MarkUpgradedDevice(const char* ip, const char* mac)
 {
     marked.emplace_back(ip);
+    markedMacs.emplace_back(mac ? mac : "");
 }
 
 std::wstring CRecordingView::Status(int row) const
@@ -224,20 +169,6 @@ CUpgradeTaskInfo Page::Task(int index) const
     CUpgradeTaskInfo task;
     logic->GetTask(index, &task);
     return task;
-}
-
-void LinkRules::SetPage(const Page* page)
-{
-    std::lock_guard<std::mutex> guard(g_linkLock);
-    g_linkLogic = page ? page->logic : nullptr;
-    g_linkView = page ? page->view : nullptr;
-    g_messages.clear();
-}
-
-std::vector<std::wstring> LinkRules::Messages()
-{
-    std::lock_guard<std::mutex> guard(g_linkLock);
-    return g_messages;
 }
 
 } // namespace upgradetest

@@ -1,5 +1,5 @@
-// Helpers of the upgrade tests: a fleet file for the SDK stand-in, a recording page, the main
-// frame's link rules, and waiting on the real loops (loop 1 runs under the test's QApplication
+// Helpers of the upgrade tests: a fleet file for the SDK stand-in, a recording page, and
+// waiting on the real loops (loop 1 runs under the test's QApplication
 // on this thread, loop 3 on its worker thread).
 #pragma once
 
@@ -37,8 +37,9 @@ struct SimDev {
     std::vector<int> refuse;
 };
 
-// Writes the fleet, points the stand-in at it and initialises it again with the link callbacks
-// of LinkRules (which end every login and upgrade of the previous fleet).
+// Writes the fleet, points the stand-in at it and initialises it again (which ends every login
+// and upgrade of the previous fleet). Drops and returns are the main frame's to handle; the
+// whole-program tests run them.
 bool StartFleet(const std::vector<SimDev>& devices);
 
 
@@ -84,6 +85,7 @@ public:
     std::vector<int> resultResets;
     std::vector<bool> batchEnabled;
     std::vector<std::string> marked;
+    std::vector<std::string> markedMacs;
     int batchCaptionResets = 0;
     bool headerSort = false;
     int maxInFlight = 0;
@@ -97,14 +99,6 @@ struct Page {
     Page();
     void AddTasks(const std::vector<SimDev>& devices, const std::string& path);
     CUpgradeTaskInfo Task(int index) const;
-};
-
-// The main frame's handling of the SDK's disconnect and reconnect callbacks for the page that
-// is set; the messages it would show are kept.
-class LinkRules {
-public:
-    static void SetPage(const Page* page);
-    static std::vector<std::wstring> Messages();
 };
 
 } // namespace upgradetest

@@ -1,7 +1,7 @@
 // The UI logic's reading of results and progress reports, fed directly on loop 1.
 #include "Upgrade/UpgradeFamilyRules.h"
-#include "Upgrade/UpgradeTexts.h"
 #include "Upgrade/tests/UpgradeTestSupport.h"
+#include "Main/DeviceSdk.h"
 #include "persist/UIConfig.h"
 
 #include <gtest/gtest.h>
@@ -211,16 +211,39 @@ TEST(UpgradeUILogic, TransferringDependsOnTheFamily)
     }
 }
 
-TEST(UpgradeUILogic, AnEmptyBatchRunsUntilStopped)
+// A device that ended while sending is no longer sending: closing the program need not ask.
+TEST(UpgradeUILogic, AnEndedDeviceIsNoLongerTransferring)
 {
-    Page page;
-    page.logic->StartUpgrade(0, false);
-    EXPECT_TRUE(page.logic->IsUpgrading());
-    EXPECT_EQ(page.logic->InFlight(), 0);
-    page.logic->Stop();
-    ASSERT_TRUE(upgradetest::WaitFor([&] { return !page.logic->IsUpgrading(); }));
-    EXPECT_EQ(page.view->batchEnabled, (std::vector<bool>{false, true}));
-    EXPECT_TRUE(page.view->headerSort);
+    LoggedInPage page;
+    page.logic->Task_UpgradeCallBack_Ret(77, 501, 1000, 300);
+    ASSERT_TRUE(page.logic->IsTransferring());
+    for (int minute = 0; minute < g_UIConfig.nUpdateTimeout_Minute; ++minute)
+        page.logic->SetTime();
+    ASSERT_EQ(page.view->Result(0), UPGRADE_RESULT_TIMEOUT);
+    EXPECT_FALSE(page.logic->IsTransferring());
+    upgradetest::DrainLoops();
+}
+
+TEST(UpgradeUILogic, ABatchWithNothingToRunEndsAtOnce)
+{
+    // Empty, or every task already ended (a second start of a finished list).
+    for (bool bEnded : {false, true}) {
+        Page page;
+        page.logic->SetWorkerLoop(kNoLoop);
+        if (bEnded) {
+            page.AddTasks(kTwo, "/tmp/fw.bin");
+            page.logic->StartUpgrade(0, false);
+            page.logic->Task_Login_Ret("", "", 0, 0, 1);
+            page.logic->Task_Login_Ret("", "", 0, 1, 1);
+            ASSERT_FALSE(page.logic->IsUpgrading());
+            page.view->headerSort = false;
+        }
+        page.logic->StartUpgrade(0, false);
+        EXPECT_FALSE(page.logic->IsUpgrading()) << bEnded;
+        EXPECT_EQ(page.logic->InFlight(), 0) << bEnded;
+        EXPECT_TRUE(page.view->headerSort) << bEnded;
+        EXPECT_GE(page.view->batchCaptionResets, 1) << bEnded;
+    }
 }
 
 TEST(UpgradeUILogic, TheMinuteTickEndsASilentDeviceAtTheTimeOut)
@@ -270,23 +293,144 @@ struct ThreeRunning : Page {
     }
 };
 
-TEST(UpgradeUILogic, AResumeWaitsUntilFewerThanThreeAreInFlight)
+TEST(UpgradeUILogic, AResumeKeepsItsSlotWhenThreeAreInFlight)
 {
     ThreeRunning page;
     ASSERT_EQ(page.logic->InFlight(), 3);
     page.logic->StartUpgrade(78, true);
     upgradetest::DrainLoops();
-    EXPECT_EQ(page.Task(1).lLoginID, 78);
-    EXPECT_TRUE(page.view->resultResets.empty());
-
-    page.logic->DisConnect(0);
-    page.logic->StartUpgrade(78, true);
-    upgradetest::DrainLoops();
     // Logged out and started again from the login, still counted once.
     EXPECT_EQ(page.Task(1).lLoginID, 0);
     EXPECT_EQ(page.view->resultResets, std::vector<int>{1});
-    EXPECT_EQ(page.logic->InFlight(), 2);
+    EXPECT_EQ(page.logic->InFlight(), 3);
     EXPECT_EQ(page.Task(1).nState, UPGRADE_RUNNING);
+    // A second report of the same return finds the handle gone.
+    page.logic->StartUpgrade(78, true);
+    upgradetest::DrainLoops();
+    EXPECT_EQ(page.view->resultResets, std::vector<int>{1});
+    EXPECT_EQ(page.logic->InFlight(), 3);
+}
+
+TEST(UpgradeUILogic, AnEndedDeviceIsNeverStartedAgain)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CUpgradeUILogic&)> end;  // ends the task with login 78 (index 1)
+        int code;
+    };
+    const Case cases[] = {
+        {"time-out",
+         [](CUpgradeUILogic& l) {
+             for (int minute = 0; minute < g_UIConfig.nUpdateTimeout_Minute; ++minute)
+                 l.SetTime();
+         },
+         UPGRADE_RESULT_TIMEOUT},
+        {"offline", [](CUpgradeUILogic& l) { l.DisConnect(1); }, UPGRADE_RESULT_OFFLINE},
+        {"success", [](CUpgradeUILogic& l) { l.Task_UpgradeCallBack_Ret(78, 0, 0, -1); }, UPGRADE_RESULT_SUCCESS},
+        {"failure", [](CUpgradeUILogic& l) { l.Task_UpgradeCallBack_Ret(78, 0, 0, -2); }, UPGRADE_RESULT_FAILED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ThreeRunning page;
+        page.logic->InsertTaskInfo(37777, "10.1.0.4", "admin", "admin", "m4", 3, "/tmp/fw.bin");
+        // The others keep running, so the batch goes on.
+        c.end(*page.logic);
+        if (std::string(c.name) == "time-out") {
+            // The tick ended all three; the fourth took a slot.
+            ASSERT_EQ(page.Task(3).bInFlight, 1);
+        }
+        const int inFlight = page.logic->InFlight();
+        const CUpgradeTaskInfo ended = page.Task(1);
+        ASSERT_EQ(page.view->Result(1), c.code);
+        // Its return, a stale offline report and a late start result change nothing.
+        page.logic->StartUpgrade(78, true);
+        page.logic->DisConnect(1);
+        page.logic->Task_Login_Ret("", "", 90, 1, 0);
+        page.logic->Task_StartUpgrade_Ret("", "", 91, 1);
+        page.logic->Task_SendFile_Ret("", "", 1, 1);
+        upgradetest::DrainLoops();
+        EXPECT_TRUE(page.view->resultResets.empty());
+        EXPECT_EQ(page.view->Result(1), c.code);
+        EXPECT_EQ(page.Task(1).nState, UPGRADE_FINISHED);
+        EXPECT_EQ(page.Task(1).lLoginID, ended.lLoginID);
+        EXPECT_EQ(page.logic->InFlight(), inFlight);
+    }
+}
+
+TEST(UpgradeUILogic, ARowStartedAfterAStopRunsAloneNotTheCancelledOnes)
+{
+    ThreeRunning page;
+    page.logic->InsertTaskInfo(37777, "10.1.0.4", "admin", "admin", "m4", 3, "/tmp/fw.bin");
+    page.logic->InsertTaskInfo(37777, "10.1.0.5", "admin", "admin", "m5", 4, "/tmp/fw.bin");
+    page.logic->Stop();
+    page.logic->Task_Stop_Ret();  // none has an upgrade handle: the batch ends at once
+    ASSERT_FALSE(page.logic->IsUpgrading());
+    ASSERT_EQ(page.view->Status(4), L"Cancel Operation");
+    // The page's row Upgrade: one more task, then a start.
+    page.logic->InsertTaskInfo(37777, "10.1.0.9", "admin", "admin", "m9", 7, "/tmp/fw.bin");
+    page.logic->StartUpgrade(0, false);
+    EXPECT_EQ(page.logic->InFlight(), 1);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(page.Task(i).bInFlight, 0) << i;
+        EXPECT_EQ(page.Task(i).nState, UPGRADE_FINISHED) << i;
+        EXPECT_EQ(page.view->Result(i), UPGRADE_RESULT_CANCELLED) << i;
+    }
+    EXPECT_EQ(page.Task(5).bInFlight, 1);
+}
+
+// The logouts of a cleared list and of a resume are the worker's: the GUI thread makes no SDK
+// call, so a login stays open until loop 3 has run them.
+TEST(UpgradeUILogic, LogoutsRunOnTheWorkerLoop)
+{
+    SimDev dev = Named("10.1.7.1", "02:00:00:00:07:01");
+    ASSERT_TRUE(upgradetest::StartFleet({dev}));
+    const KWNETSDK_API& sdk = CDeviceSdk::Net();
+    struct Case {
+        const char* name;
+        std::function<void(CUpgradeUILogic&, LONG)> act;
+    };
+    const Case cases[] = {
+        {"list cleared", [](CUpgradeUILogic& l, LONG) { l.ClearVecTaskWithLogout(); }},
+        {"resume", [](CUpgradeUILogic& l, LONG login) { l.StartUpgrade(login, true); }},
+    };
+    for (const Case& c : cases) {
+        for (int loop : {kNoLoop, 3}) {
+            SCOPED_TRACE(std::string(c.name) + (loop == 3 ? ", loop 3" : ", no worker"));
+            Page page;
+            page.logic->SetWorkerLoop(kNoLoop);
+            page.AddTasks({dev}, "/nonexistent/fw.bin");
+            page.logic->StartUpgrade(0, false);
+            int error = 0;
+            const LONG login = sdk.Login(dev.ip.c_str(), 37777, "admin", "admin", nullptr, &error);
+            ASSERT_NE(login, 0);
+            page.logic->Task_Login_Ret(dev.ip, dev.mac, login, 0, 0);
+            page.logic->SetWorkerLoop(loop);
+            c.act(*page.logic, login);
+            upgradetest::DrainLoops();
+            // Still open without a worker; ended by it.
+            EXPECT_EQ(sdk.Logout(login) != 0, loop == kNoLoop);
+        }
+    }
+}
+
+TEST(UpgradeUILogic, AnEmptyMacStaysEmptyWhenTheDeviceStarts)
+{
+    Page page;
+    page.logic->SetWorkerLoop(kNoLoop);
+    page.AddTasks({Named("10.1.0.1", "m1"), Named("10.1.0.2", "m2"), Named("10.1.0.3", "m3"),
+                   Named("10.1.0.4", "")},
+                  "/tmp/fw.bin");
+    page.logic->StartUpgrade(0, false);
+    for (int i = 0; i < 3; ++i)
+        page.logic->Task_Login_Ret("", "", 0, i, 1);
+    // The fourth started through UpgradeNext; its success marks it by IP with its empty MAC.
+    page.logic->Task_Login_Ret("", "", 44, 3, 0);
+    EXPECT_STREQ(page.Task(3).szMac, "");
+    EXPECT_EQ(page.logic->FindTask("10.1.0.4", "", 0), 3);
+    page.logic->Task_UpgradeCallBack_Ret(44, 5, 0, -1);
+    EXPECT_EQ(page.view->marked, std::vector<std::string>{"10.1.0.4"});
+    EXPECT_EQ(page.view->markedMacs, std::vector<std::string>{""});
+    upgradetest::DrainLoops();
 }
 
 TEST(UpgradeUILogic, AStopWithoutUpgradeHandlesEndsTheBatchAtOnce)
@@ -303,7 +447,8 @@ TEST(UpgradeUILogic, AStopWithoutUpgradeHandlesEndsTheBatchAtOnce)
     EXPECT_EQ(page.view->batchEnabled, (std::vector<bool>{false, true}));
     // No waiting device starts after the stop.
     page.logic->UpgradeNext();
-    EXPECT_EQ(page.logic->InFlight(), 2);
+    EXPECT_EQ(page.logic->InFlight(), 0);
+    EXPECT_EQ(page.Task(0).bInFlight + page.Task(1).bInFlight, 0);
 }
 
 TEST(UpgradeUILogic, ATickAfterTheLogicWentDoesNothing)
@@ -314,22 +459,6 @@ TEST(UpgradeUILogic, ATickAfterTheLogicWentDoesNothing)
     upgradetest::DrainLoops();
     page.reset();
     EXPECT_EQ(CUpgradeUILogic::OnTimer(1, user), 0);
-}
-
-TEST(UpgradeUILogic, ResultTexts)
-{
-    const struct {
-        int code;
-        const wchar_t* key;
-    } cases[] = {
-        {0, L"Success"},          {1, L"Start to upgrade failed."},  {2, L"Send file failed."},
-        {3, L"Upgrade failed."},  {4, L"Upgrade timeout."},          {5, L"Device is offline."},
-        {6, L"Upgrade Canceled."}, {7, L"Login failed."},            {8, L"Incorrect password."},
-        {15, L"Connection failed."}, {16, L"Connection failed."},    {17, L"Exceeded the maximum connections."},
-        {18, L"Login failed."},   {-1, L"Login failed."},
-    };
-    for (const auto& c : cases)
-        EXPECT_STREQ(UpgradeResultTextKey(c.code), c.key) << c.code;
 }
 
 } // namespace
