@@ -1,14 +1,21 @@
 // Factories of the media and scene widgets.
 #include "ui/VXFactory.h"
+#include "ui/media/CVXQTHorizontalScene.h"
+#include "ui/media/CVXQTImagePanel.h"
+#include "ui/media/CVXQTSimulationScene.h"
+#include "ui/media/CVXQTVideoInFocus.h"
+#include "ui/media/CVXQTVideoWindow.h"
+
+#include <new>
 
 CVXPlayProgressPanel* CreateVXPlayProgressPanel(IPlayProgressEvent*)
 {
     return nullptr;
 }
 
-CVXVideoWindow* CreateVXVideoWindow(int, IVXVideoWindowEvent*, int, int)
+CVXVideoWindow* CreateVXVideoWindow(int nMode, IVXVideoWindowEvent* pSink, int nMaxRows, int nMaxCols)
 {
-    return nullptr;
+    return new (std::nothrow) CVXQTVideoWindow(nMode, pSink, nMaxRows, nMaxCols);
 }
 
 CVXNumSpiner* CreateVXNumSpiner(IVXNumSpinerEvent*)
@@ -16,19 +23,19 @@ CVXNumSpiner* CreateVXNumSpiner(IVXNumSpinerEvent*)
     return nullptr;
 }
 
-CVXImagePanel* CreateVXImagePanel(IVXImagePanelEvent*)
+CVXImagePanel* CreateVXImagePanel(IVXImagePanelEvent* pSink)
 {
-    return nullptr;
+    return new (std::nothrow) CVXQTImagePanel(pSink);
 }
 
 CVXVideoInFocus* CreateVXVideoInFocus()
 {
-    return nullptr;
+    return new (std::nothrow) CVXQTVideoInFocus(nullptr);
 }
 
 CVXHorizontalScene* CreateVXHorizontalScene()
 {
-    return nullptr;
+    return new (std::nothrow) CVXQTHorizontalScene(nullptr);
 }
 
 CVXVerticalScene* CreateVXVerticalScene(IVXVerticalSceneEvent*)
@@ -43,5 +50,5 @@ CVXVerticalSceneC* CreateVXVerticalSceneC(IVXVerticalSceneCEvent*)
 
 CVXSimulationScene* CreateVXSimulationScene()
 {
-    return nullptr;
+    return new (std::nothrow) CVXQTSimulationScene(nullptr);
 }
