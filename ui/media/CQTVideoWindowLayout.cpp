@@ -161,7 +161,7 @@ void CQTVideoWindowLayout::RebuildPanes()
 
 bool CQTVideoWindowLayout::IsWellFormed() const
 {
-    if (!InRange(m_nRows) || !InRange(m_nCols))
+    if (m_nRows < 1 || m_nCols < 1)
         return false;
     std::vector<Cell> cells;
     const int panes = LabelCells(cells);

@@ -76,7 +76,8 @@ public:
     const PaneMap& Panes() const { return m_panes; }
     const HighlightMap& Highlights() const { return m_highlights; }
 
-    // Whether the panes of the segments are filled rectangles with only hidden segments inside.
+    // Whether the panes of the segments are filled rectangles with only hidden segments inside
+    // (the counts are checked where they are set).
     bool IsWellFormed() const;
 
 private:
