@@ -237,6 +237,22 @@ private slots:
         QCOMPARE(PixelAt(win.w.get(), QPoint(1, 75)), QColor(0x36, 0x3E, 0x4D));
     }
 
+    void clicksOnThePanesReachTheWindow()
+    {
+        // The frame and its video pane pass their mouse events on to the window.
+        Window win(0, 2, 2);
+        win.w->SetDefaultLayout(DEFAULT_LAYOUT_4);
+        win.sink.events.clear();
+        QWidget* pane = win.w->SubWin(3)->GetPlayWnd();
+        QTest::mousePress(pane, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(pane, Qt::LeftButton, {}, QPoint(6, 6));
+        QCOMPARE(win.sink.events, (QStringList{"down 3 3", "up 3 3", "focus 3 0"}));
+        // Pressing and releasing switched the pane's updates off.
+        QVERIFY(!pane->updatesEnabled());
+        win.w->SetUpdatesEnabled(3, true);
+        QVERIFY(pane->updatesEnabled());
+    }
+
     void exchangeByDragging_data()
     {
         QTest::addColumn<QPoint>("release");
