@@ -108,6 +108,22 @@ int CQTVideoWindowLayout::LabelCells(std::vector<Cell>& cells) const
     const int rows = m_nRows;
     const int cols = m_nCols;
     const int count = rows * cols;
+    // One pass over the segments gives which cell boundaries are shown; a missing segment
+    // counts as hidden.
+    std::vector<char> rightShown(count, 0);
+    std::vector<char> bottomShown(count, 0);
+    for (const auto& [id, seg] : m_segments) {
+        if (!seg.visible)
+            continue;
+        const int second = (id >> 8) & 0xFF;
+        const int third = id & 0xFF;
+        if (IsVertical(id)) {
+            if (second < rows && third < cols - 1)
+                rightShown[second * cols + third] = 1;
+        } else if (second < rows - 1 && third < cols) {
+            bottomShown[second * cols + third] = 1;
+        }
+    }
     cells.assign(count, Cell());
     std::vector<int> parent(count);
     std::iota(parent.begin(), parent.end(), 0);
@@ -119,17 +135,20 @@ int CQTVideoWindowLayout::LabelCells(std::vector<Cell>& cells) const
     };
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
-            Cell& cell = cells[r * cols + c];
+            const int i = r * cols + c;
+            Cell& cell = cells[i];
             cell.rect = CellRect(r, c, rows, cols, m_nWidth, m_nHeight);
             if (c < cols - 1) {
                 cell.rightId = VerticalId(r, c);
-                if (!IsShown(cell.rightId))
-                    join(r * cols + c, r * cols + c + 1);
+                cell.rightShown = rightShown[i] != 0;
+                if (!rightShown[i])
+                    join(i, i + 1);
             }
             if (r < rows - 1) {
                 cell.bottomId = HorizontalId(r, c);
-                if (!IsShown(cell.bottomId))
-                    join(r * cols + c, (r + 1) * cols + c);
+                cell.bottomShown = bottomShown[i] != 0;
+                if (!bottomShown[i])
+                    join(i, i + cols);
             }
         }
     }
@@ -147,16 +166,21 @@ void CQTVideoWindowLayout::RebuildPanes()
 {
     std::vector<Cell> cells;
     m_nPaneCount = LabelCells(cells);
-    m_panes.clear();
+    std::vector<Rect> rects(m_nPaneCount);
+    std::vector<char> seen(m_nPaneCount, 0);
     for (const Cell& cell : cells) {
-        const auto it = m_panes.find(cell.pane);
-        if (it == m_panes.end()) {
-            m_panes.emplace(cell.pane, cell.rect);
+        Rect& rc = rects[cell.pane];
+        if (!seen[cell.pane]) {
+            seen[cell.pane] = 1;
+            rc = cell.rect;
         } else {
-            it->second.right = cell.rect.right;
-            it->second.bottom = cell.rect.bottom;
+            rc.right = cell.rect.right;
+            rc.bottom = cell.rect.bottom;
         }
     }
+    m_panes.clear();
+    for (int i = 0; i < m_nPaneCount; ++i)
+        m_panes.emplace_hint(m_panes.end(), i, rects[i]);
 }
 
 bool CQTVideoWindowLayout::IsWellFormed() const
@@ -179,9 +203,9 @@ bool CQTVideoWindowLayout::IsWellFormed() const
             b.c1 = std::max(b.c1, c);
             ++b.count;
             // A shown segment between two cells of one pane would cut through it.
-            if (c < m_nCols - 1 && cells[r * m_nCols + c + 1].pane == cell.pane && IsShown(cell.rightId))
+            if (c < m_nCols - 1 && cells[r * m_nCols + c + 1].pane == cell.pane && cell.rightShown)
                 return false;
-            if (r < m_nRows - 1 && cells[(r + 1) * m_nCols + c].pane == cell.pane && IsShown(cell.bottomId))
+            if (r < m_nRows - 1 && cells[(r + 1) * m_nCols + c].pane == cell.pane && cell.bottomShown)
                 return false;
         }
     }

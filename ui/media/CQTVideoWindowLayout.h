@@ -85,6 +85,8 @@ private:
         int pane = -1;
         int rightId = -1;
         int bottomId = -1;
+        bool rightShown = false;
+        bool bottomShown = false;
         Rect rect;
     };
 
