@@ -398,6 +398,43 @@ private slots:
         QCOMPARE(pane->ZoomRect(), QRect(0, 0, 400, 300));
     }
 
+    void wheelAndSelectionZoomThroughTheWindow()
+    {
+        Window win(0, 2, 2);
+        win.w->SetDefaultLayout(DEFAULT_LAYOUT_4);
+        win.w->SetSubWinVideo(0, 1);
+        win.w->SetSubWinVideo(1, 1);
+        CVXQTVideoWindowPlayWnd* focused = win.w->SubWin(0)->GetPlayWnd();
+        CVXQTVideoWindowPlayWnd* other = win.w->SubWin(1)->GetPlayWnd();
+        auto wheel = [&](QPoint at) {
+            QWheelEvent e(QPointF(at), QPointF(win.w->mapToGlobal(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(win.w.get(), &e);
+        };
+        // Only the focused sub-window zooms.
+        wheel(QPoint(300, 75));
+        QVERIFY(!other->IsZoomed());
+        wheel(QPoint(100, 75));
+        QVERIFY(focused->IsZoomed());
+        win.w->ResetSubWinSizeToMin(0);
+        QVERIFY(!focused->IsZoomed());
+
+        // Frame-zoom mode: a dragged selection on the focused pane zooms to it.
+        win.w->SetFrameZoomMode(1);
+        QCOMPARE(win.w->IsEnableFrameZoom(), 1);
+        QTest::mousePress(win.w.get(), Qt::LeftButton, {}, QPoint(40, 40));
+        SendMouseMove(win.w.get(), QPoint(120, 100), Qt::LeftButton);
+        RECT osd{};
+        win.w->GetFrameOSDRect(osd);
+        QVERIFY(osd.right > osd.left && osd.bottom > osd.top);
+        QTest::mouseRelease(win.w.get(), Qt::LeftButton, {}, QPoint(120, 100));
+        QVERIFY(focused->IsZoomed());
+        win.w->GetFrameOSDRect(osd);
+        QCOMPARE(int(osd.right), 0);
+        // No exchange and no focus change in frame-zoom mode.
+        QCOMPARE(win.w->GetSubWinID(0), 0);
+    }
+
     void widgetZoomByWheel()
     {
         Window win(0, 1, 1);
