@@ -50,7 +50,8 @@ enum DEFAULT_LAYOUT {
     DEFAULT_LAYOUT_36 = 9
 };
 enum VIDEOWINDOWMODE { VIDEOWINDOWMODE_NORMAL = 0, VIDEOWINDOWMODE_EDIT = 1 };
-enum RENDER_DATA_TYPE { RENDER_DATA_YUV420 = 0, RENDER_DATA_RGB32 = 1 };
+// Frames are always 32-bit RGB; the type says whether the pane repaints with the new frame.
+enum RENDER_DATA_TYPE { RENDER_DATA_RGB32_DRAW = 1, RENDER_DATA_RGB32_STORE = 2 };
 enum DISPLAY_TYPE { DISPLAY_TYPE_HORIZONTAL = 0, DISPLAY_TYPE_VERTICAL = 1 };
 enum VIDEOCUT_TYPE { VIDEOCUT_START = 0, VIDEOCUT_END = 1 }; // the first and the second cut mark
 enum ControlIdentifier { CONTROL_ID_NONE = 0 };

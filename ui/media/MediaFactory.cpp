@@ -1,5 +1,12 @@
 // Factories of the media and scene widgets.
 #include "ui/VXFactory.h"
+#include "ui/media/CVXQTHorizontalScene.h"
+#include "ui/media/CVXQTImagePanel.h"
+#include "ui/media/CVXQTSimulationScene.h"
+#include "ui/media/CVXQTVideoInFocus.h"
+#include "ui/media/CVXQTVideoWindow.h"
+
+#include <new>
 
 #include "ui/media/CVXQTNumSpiner.h"
 #include "ui/media/CVXQTPlayProgressPanel.h"
@@ -13,9 +20,9 @@ CVXPlayProgressPanel* CreateVXPlayProgressPanel(IPlayProgressEvent* pSink)
     return new (std::nothrow) CVXQTPlayProgressPanel(pSink);
 }
 
-CVXVideoWindow* CreateVXVideoWindow(int, IVXVideoWindowEvent*, int, int)
+CVXVideoWindow* CreateVXVideoWindow(int nMode, IVXVideoWindowEvent* pSink, int nMaxRows, int nMaxCols)
 {
-    return nullptr;
+    return new (std::nothrow) CVXQTVideoWindow(nMode, pSink, nMaxRows, nMaxCols);
 }
 
 CVXNumSpiner* CreateVXNumSpiner(IVXNumSpinerEvent* pSink)
@@ -23,19 +30,19 @@ CVXNumSpiner* CreateVXNumSpiner(IVXNumSpinerEvent* pSink)
     return new (std::nothrow) CVXQTNumSpiner(pSink);
 }
 
-CVXImagePanel* CreateVXImagePanel(IVXImagePanelEvent*)
+CVXImagePanel* CreateVXImagePanel(IVXImagePanelEvent* pSink)
 {
-    return nullptr;
+    return new (std::nothrow) CVXQTImagePanel(pSink);
 }
 
 CVXVideoInFocus* CreateVXVideoInFocus()
 {
-    return nullptr;
+    return new (std::nothrow) CVXQTVideoInFocus(nullptr);
 }
 
 CVXHorizontalScene* CreateVXHorizontalScene()
 {
-    return nullptr;
+    return new (std::nothrow) CVXQTHorizontalScene(nullptr);
 }
 
 CVXVerticalScene* CreateVXVerticalScene(IVXVerticalSceneEvent* pSink)
@@ -50,5 +57,5 @@ CVXVerticalSceneC* CreateVXVerticalSceneC(IVXVerticalSceneCEvent* pSink)
 
 CVXSimulationScene* CreateVXSimulationScene()
 {
-    return nullptr;
+    return new (std::nothrow) CVXQTSimulationScene(nullptr);
 }
