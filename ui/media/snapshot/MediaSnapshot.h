@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 #include <functional>
 #include <vector>
@@ -12,6 +13,10 @@ struct MediaSnapshotEntry {
 };
 
 std::vector<MediaSnapshotEntry>& MediaSnapshots();
+
+// The one directory the drawings' fixture skin images are written to, ending in '/';
+// the framework's skin path points there for the whole run.
+const QString& MediaSnapshotSkinDir();
 
 struct MediaSnapshotRegistration {
     MediaSnapshotRegistration(const char* szFile, std::function<QImage()> fnDraw)

@@ -1,11 +1,10 @@
 #include "MediaSnapshotSkin.h"
+#include "MediaSnapshot.h"
 
-#include "ui/VXFramework.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTemporaryDir>
 
 namespace mediasnap {
 namespace {
@@ -133,9 +132,8 @@ QImage TestFrame(int width, int height, int seed)
 
 const QString& SkinDir()
 {
-    static QTemporaryDir s_dir;
     static const QString s_path = [] {
-        const QDir dir(s_dir.path());
+        const QDir dir(MediaSnapshotSkinDir());
         Save(dir, "vw_logo.png", Logo());
         Save(dir, "vw_close.png", Button(0, QColor(90, 100, 118)));
         Save(dir, "vw_close_hot.png", Button(0, QColor(220, 60, 60)));
@@ -149,9 +147,7 @@ const QString& SkinDir()
         Save(dir, "sim_figure.png", Figure());
         for (int i = 0; i < 8; ++i)
             Save(dir, QString("thumb_%1.png").arg(i), TestFrame(160, 120, i + 3));
-        const QString path = QDir(s_dir.path()).absolutePath() + "/";
-        SetVXSkinPath(path.toStdWString().c_str());
-        return path;
+        return MediaSnapshotSkinDir();
     }();
     return s_path;
 }

@@ -1,11 +1,9 @@
 #include "SnapshotSkin.h"
-
-#include "ui/VXFramework.h"
+#include "MediaSnapshot.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -42,8 +40,8 @@ void Triangle(QPainter& p, bool left, const QColor& colour)
 
 QString MakeAll()
 {
-    static QTemporaryDir dir;
-    const QString d = dir.path();
+    QString d = MediaSnapshotSkinDir();
+    d.chop(1);
     Save(d, "panel_bg", 8, 8, [](QPainter& p) { p.fillRect(0, 0, 8, 8, QColor(36, 40, 46)); });
     Save(d, "logo", 16, 16, [](QPainter& p) {
         p.setBrush(QColor(56, 182, 255));
@@ -119,7 +117,6 @@ QString MakeAll()
     };
     Save(d, "spin_up", 21, 12, arrow(true));
     Save(d, "spin_down", 21, 12, arrow(false));
-    SetVXSkinPath((d + QLatin1Char('/')).toStdWString().c_str());
     return d;
 }
 

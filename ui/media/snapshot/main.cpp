@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
+
+#include "ui/VXFramework.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,6 +14,17 @@ std::vector<MediaSnapshotEntry>& MediaSnapshots()
 {
     static std::vector<MediaSnapshotEntry> entries;
     return entries;
+}
+
+const QString& MediaSnapshotSkinDir()
+{
+    static QTemporaryDir s_dir;
+    static const QString s_path = [] {
+        const QString path = QDir(s_dir.path()).absolutePath() + QLatin1Char('/');
+        SetVXSkinPath(path.toStdWString().c_str());
+        return path;
+    }();
+    return s_path;
 }
 
 int main(int argc, char** argv)
