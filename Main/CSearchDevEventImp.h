@@ -4,6 +4,7 @@
 // Thread affinity: GUI thread (loop 1) only.
 #pragma once
 
+#include "IPConfig/ModifyIPCommands.h"
 #include "Main/IDeviceListHost.h"
 #include "ui/VXButton.h"
 #include "ui/VXListCtrl.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CMainFrameEventImp;
 class CDeviceListUILogic;
@@ -144,6 +146,8 @@ private:
     bool CheckSearchRange() const;
     bool ChooseFile(bool save, std::string& path);
     void DeleteSelectedDevices();
+    // The devices of the next modify-IP dialog, taken when its button is pressed.
+    void TakeModifyTargets(bool single);
     void ReadBuildDate(const DEVICE_INFO_PTR& dev);
 
     std::shared_ptr<CModifyIPUILogic> m_spModifyIPUILogic;
@@ -174,6 +178,7 @@ private:
     int m_nSelDevIndex = -1;
     int m_nSelRow = 0;
     bool m_bSingleModify = false;
+    std::vector<MODIFYIP_IDENTITY> m_vecModifyTargets;
     // One header-sort direction for the whole view.
     bool m_bSortAscending = false;
     FileChooser m_fileChooser;

@@ -2,6 +2,7 @@
 // header so that each is compiled on its own terms.
 #include "ui/VXControls.h"
 
+#include <cstring>
 #include <string>
 
 CVXDialog::CVXDialog(IVXDialogEvent* pSink) : m_pSink(pSink)
@@ -33,6 +34,22 @@ void SetListItemTextUtf8(CVXListCtrl* pList, int nRow, int nCol, const char* psz
         return;
     const std::wstring wide = QStringFromUtf8(pszUtf8).toStdWString();
     pList->SetItemText(nRow, nCol, wide.c_str());
+}
+
+void SetStaticTextUtf8(CVXStatic* pStatic, const char* pszUtf8)
+{
+    if (!pStatic || !pszUtf8 || std::strlen(pszUtf8) > 64)
+        return;
+    const std::wstring wide = QStringFromUtf8(pszUtf8).toStdWString();
+    pStatic->SetStaticText(wide.c_str());
+}
+
+void SetStaticInt(CVXStatic* pStatic, int nValue)
+{
+    if (!pStatic)
+        return;
+    const std::wstring text = std::to_wstring(nValue);
+    pStatic->SetStaticText(text.c_str());
 }
 
 void SetListItemInt(CVXListCtrl* pList, int nRow, int nCol, int nValue)

@@ -52,3 +52,8 @@ public:
 protected:
     IVXStaticEvent* m_pSink;
 };
+
+// The UTF-8 text, when it is at most 64 bytes (longer texts are ignored), as the static's text.
+void SetStaticTextUtf8(CVXStatic* pStatic, const char* pszUtf8);
+// The value as "%d" as the static's text.
+void SetStaticInt(CVXStatic* pStatic, int nValue);

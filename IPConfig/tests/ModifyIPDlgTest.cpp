@@ -42,8 +42,11 @@ TEST(ModifyIPChecks, RefusesWhatNoNetworkAccepts)
         {"192.168.1.254", "255.255.255.0", "192.168.1.1", 0, 1, ModifyIPCheck::Ok, 0},
         // Across a .255 boundary inside a /16 every address is a host address.
         {"10.40.1.250", "255.255.0.0", "10.40.0.1", 0, 12, ModifyIPCheck::Ok, 0},
-        // The gateway lies in the consecutive range: the addresses before it fit.
-        {"192.168.1.2", "255.255.255.0", "192.168.1.5", 0, 10, ModifyIPCheck::SegmentFull, 3},
+        // The gateway lies in the consecutive range: it is skipped, .2 to .254 less the gateway fit.
+        {"192.168.1.2", "255.255.255.0", "192.168.1.5", 0, 10, ModifyIPCheck::Ok, 0},
+        {"192.168.1.2", "255.255.255.0", "192.168.1.5", 0, 252, ModifyIPCheck::Ok, 0},
+        {"192.168.1.2", "255.255.255.0", "192.168.1.5", 0, 253, ModifyIPCheck::SegmentFull, 252},
+        {"192.168.1.250", "255.255.255.0", "192.168.1.252", 0, 10, ModifyIPCheck::SegmentFull, 4},
         {"192.168.2.10", "255.255.255.0", "192.168.1.1", 0, 1, ModifyIPCheck::NotMatch, 0},
         {"192.168.1.1", "255.255.255.0", "192.168.1.1", 1, 3, ModifyIPCheck::NotMatch, 0},
         {"192.168.1.0", "255.255.255.0", "192.168.1.1", 1, 1, ModifyIPCheck::NotValid, 0},
@@ -65,6 +68,27 @@ TEST(ModifyIPChecks, RefusesWhatNoNetworkAccepts)
             EXPECT_EQ(r.nFit, c.fit);
         }
     }
+}
+
+TEST(ModifyIPChecks, ConsecutiveAddressesSkipTheGateway)
+{
+    struct Case {
+        const char* start;
+        int index;
+        const char* gateway;
+        const char* address;
+    };
+    const Case cases[] = {
+        {"192.168.1.2", 0, "192.168.1.5", "192.168.1.2"},
+        {"192.168.1.2", 2, "192.168.1.5", "192.168.1.4"},
+        {"192.168.1.2", 3, "192.168.1.5", "192.168.1.6"},
+        {"192.168.1.2", 9, "192.168.1.5", "192.168.1.12"},
+        {"192.168.1.10", 3, "192.168.1.1", "192.168.1.13"},
+        {"10.40.1.250", 10, "10.40.0.1", "10.40.2.4"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ConsecutiveHostAddress(c.start, c.index, "255.255.255.0", c.gateway), c.address)
+            << c.start << " +" << c.index;
 }
 
 TEST(ModifyIPChecks, MessagesNameTheProblem)
