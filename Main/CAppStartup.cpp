@@ -2,6 +2,7 @@
 
 #include "Main/CMainFrameEventImp.h"
 #include "Main/MessageBoxImp.h"
+#include "Main/SearchSettingsAtStart.h"
 #include "persist/ConfigXMLPersistImp.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
@@ -33,6 +34,7 @@ void CAppStartup::Start(QApplication& app)
 
     g_UIConfig.SetPersist(new CConfigXMLPersistImp());
     g_UIConfig.Load();
+    ApplySearchSettingsAtStart(g_UIConfig);
     g_nLanguage = g_UIConfig.Language;
     SetLanguagePackDir(appDir);
 

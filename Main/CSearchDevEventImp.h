@@ -132,6 +132,9 @@ private:
     void SetRowButtons(const DEVICE_NET_INFO_EX& record, int row);
     bool ShowFilterPanel(bool show);
     void SetCountText(int count);
+    // The checked count and its caption as the last layout placed them, before the count grows.
+    RECT CountRect() const;
+    RECT SelectedCaptionRect() const;
     int CheckedRowCount() const;
     std::shared_ptr<CDeviceListUILogic> DeviceList() const;
     // Refusal boxes; false when the job runs (and the box was shown).
@@ -177,6 +180,7 @@ private:
     int m_nSelWebPort = 0;
     int m_nSelDevIndex = -1;
     int m_nSelRow = 0;
+    int m_nCountBottom = 0;  // the view's height at the last layout
     bool m_bSingleModify = false;
     std::vector<MODIFYIP_IDENTITY> m_vecModifyTargets;
     // One header-sort direction for the whole view.

@@ -52,6 +52,19 @@ void SetStaticInt(CVXStatic* pStatic, int nValue)
     pStatic->SetStaticText(text.c_str());
 }
 
+int PlaceCountAndCaption(CVXStatic* pCount, const RECT& countRect, CVXStatic* pCaption, const RECT& captionRect)
+{
+    if (!pCount || !pCaption)
+        return 0;
+    RECT count = countRect;
+    pCount->MoveWindow(&count);
+    const RECT placed = pCount->GetGeometry();  // right and bottom inclusive
+    const int growth = placed.right + 1 > countRect.right ? placed.right + 1 - countRect.right : 0;
+    RECT caption = {captionRect.left + growth, captionRect.top, captionRect.right + growth, captionRect.bottom};
+    pCaption->MoveWindow(&caption);
+    return growth;
+}
+
 void SetListItemInt(CVXListCtrl* pList, int nRow, int nCol, int nValue)
 {
     if (!pList)
