@@ -3,6 +3,7 @@
 #include "Main/CMainFrameEventImp.h"
 #include "Main/MessageBoxImp.h"
 #include "Main/SearchSettingsAtStart.h"
+#include "Main/ShellOpenNotice.h"
 #include "persist/ConfigXMLPersistImp.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
@@ -42,6 +43,7 @@ void CAppStartup::Start(QApplication& app)
     RegisterMessageLoops();
     InitYuvToRgbTables();
     InstallMessageBox();
+    InstallShellOpenNotice();
 }
 
 QTranslator* CAppStartup::InstallQtTranslator(QCoreApplication& app, const std::wstring& appDir, int nLanguage)

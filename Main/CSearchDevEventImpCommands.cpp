@@ -11,11 +11,11 @@
 #include "persist/LanguagePack.h"
 #include "persist/SaveToExcel.h"
 #include "persist/SdkErrorText.h"
+#include "platform/ShellOpen.h"
 #include "runtime/IPAddress.h"
 #include "runtime/MessageBox.h"
 #include "ui/VXControls.h"
 
-#include <QDesktopServices>
 #include <QString>
 
 #include <cstring>
@@ -291,7 +291,7 @@ void CSearchDevEventImp::OnBtnWebLogin()
     const QUrl url = BuildWebLoginUrl(ip, static_cast<unsigned>(m_nSelWebPort));
     if (url.isEmpty())
         return;
-    QDesktopServices::openUrl(url);
+    ShellOpenUrl(url);
 }
 
 bool CSearchDevEventImp::ChooseFile(bool save, std::string& path)

@@ -4,6 +4,7 @@
 #include "Main/CToolBarEventImp.h"
 #include "Main/CToolBarLeftEventImp.h"
 #include "Main/tests/ShellTests.h"
+#include "platform/ShellOpen.h"
 #include "runtime/MessageBox.h"
 #include "ui/VXControls.h"
 
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -327,11 +327,14 @@ private slots:
         file.close();
 
         UrlRecorder recorder;
-        QDesktopServices::setUrlHandler("file", &recorder, "open");
+        SetShellOpener([&recorder](const QUrl& url) {
+            recorder.open(url);
+            return true;
+        });
         m_frame->OnDlgKeyDown(0, 112);
         m_frame->Menu_OnAction(CMainFrameEventImp::ID_MENU_HELP);
         m_frame->OnDlgKeyDown(0, 113); // F2 opens nothing
-        QDesktopServices::unsetUrlHandler("file");
+        SetShellOpener(nullptr);
         QCOMPARE(recorder.urls.size(), 2);
         for (const QUrl& url : recorder.urls)
             QCOMPARE(url, QUrl::fromLocalFile(QFileInfo(manual).canonicalFilePath()));
