@@ -98,7 +98,7 @@ TEST(ModifyIPChecks, MessagesNameTheProblem)
     full.nFit = 5;
     EXPECT_EQ(ModifyIPCheckMessage(full), L"This network segment can only set up 5 devices");
     full.code = ModifyIPCheck::NotMatch;
-    EXPECT_EQ(ModifyIPCheckMessage(full), L"The IP address, the gateway or the mask is not match!");
+    EXPECT_EQ(ModifyIPCheckMessage(full), L"The IP address, the gateway and the mask do not match!");
     full.code = ModifyIPCheck::NotValid;
     EXPECT_EQ(ModifyIPCheckMessage(full), L"The IP address, the gateway or the mask is not valid!");
 }
@@ -184,7 +184,7 @@ TEST_F(DialogFixture, OkHandsValidInputToTheViewOrExplainsTheRefusal)
         {"192.168.1.250", "255.255.255.0", "192.168.1.1", false,
          L"This network segment can only set up 5 devices"},
         {"192.168.1.250", "255.255.255.0", "192.168.2.1", false,
-         L"The IP address, the gateway or the mask is not match!"},
+         L"The IP address, the gateway and the mask do not match!"},
         {"192.168.1.250", "", "192.168.1.1", false, L"The IP address, the gateway or the mask is not valid!"},
         {"192.168.1.250", "255.255.0.255", "192.168.1.1", false,
          L"The IP address, the gateway or the mask is not valid!"},
@@ -279,7 +279,7 @@ TEST_F(DialogFixture, EnterRunsTheChecks)
     Fill("192.168.1.20", "255.255.255.0", "192.168.9.1");
     QTest::keyClick(Window(), Qt::Key_Return);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, L"The IP address, the gateway or the mask is not match!");
+    EXPECT_EQ(boxes[0].text, L"The IP address, the gateway and the mask do not match!");
 }
 
 TEST(ModifyIPCommands, FindsTheRowThatShowsAMacInAnyLetterCase)
@@ -328,7 +328,7 @@ TEST_F(DialogFixture, OpeningRefusesWhileABatchRunsOrWithoutCheckedRows)
     const Case cases[] = {
         {"batch while modifying", true, false, 3, L"Modifying,please wait...", &mainWindow},
         {"row while modifying", true, true, 1, L"Modifying,please wait...", &mainWindow},
-        {"batch without checked rows", false, false, 0, L"Please select one device to modify ip at least.",
+        {"batch without checked rows", false, false, 0, L"Please select at least one device to change its IP address.",
          &viewWindow},
         {"batch of four", false, false, 4, nullptr, nullptr},
         {"one row", false, true, 1, nullptr, nullptr},

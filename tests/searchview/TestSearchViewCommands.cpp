@@ -104,7 +104,7 @@ private slots:
         CheckRows(ListIPs());
         ClearBoxes();
         SearchView()->OnBtnExport();
-        QVERIFY(HasBox(L"Export device list succeed!"));
+        QVERIFY(HasBox(L"The device list was exported."));
         QVERIFY(QFile(QString::fromStdString(stem + ".xls")).size() > 100);
 
         RemoveAllDevices();

@@ -141,7 +141,7 @@ TEST(SearchViewModifyIP, BatchButtonWithoutCheckedRowsOpensNoDialog)
     ViewBoxes().clear();
     View()->OnBtnBatchModifyIP();
     ASSERT_EQ(ViewBoxes().size(), 1u);
-    EXPECT_EQ(ViewBoxes()[0].text, L"Please select one device to modify ip at least.");
+    EXPECT_EQ(ViewBoxes()[0].text, L"Please select at least one device to change its IP address.");
     EXPECT_FALSE(static_cast<QWidget*>(View()->GetModifyIPDlg()->GetUIWnd())->isVisible());
 }
 
