@@ -2,6 +2,7 @@
 // header so that each is compiled on its own terms.
 #include "ui/VXControls.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -56,10 +57,16 @@ int PlaceCountAndCaption(CVXStatic* pCount, const RECT& countRect, CVXStatic* pC
 {
     if (!pCount || !pCaption)
         return 0;
+    // The count's text keeps this much room in its label, so it never touches the caption.
+    constexpr int kGap = 10;
     RECT count = countRect;
+    if (count.right - count.left > kGap)
+        count.right -= kGap;
+    pCount->MoveWindow(&count);  // grows to its text
+    const int needed = static_cast<int>(pCount->GetGeometry().right) + 1 + (countRect.right - count.right);
+    count.right = std::max(static_cast<int>(countRect.right), needed);
     pCount->MoveWindow(&count);
-    const RECT placed = pCount->GetGeometry();  // right and bottom inclusive
-    const int growth = placed.right + 1 > countRect.right ? placed.right + 1 - countRect.right : 0;
+    const int growth = count.right - countRect.right;
     RECT caption = {captionRect.left + growth, captionRect.top, captionRect.right + growth, captionRect.bottom};
     pCaption->MoveWindow(&caption);
     return growth;

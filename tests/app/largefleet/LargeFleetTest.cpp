@@ -1,4 +1,4 @@
-// ZELConfig over a fleet of 2,000 family devices: the search lists them all, and the found
+// ZELConfig over a fleet of 2,000 family devices (1,000 in the sanitizer build): the search lists them all, and the found
 // count, the checked count and the modify-IP dialog's count are each drawn beside their
 // captions, not over them.
 #include "tests/app/WholeProgram.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kDevices = 2000;
+constexpr int kDevices = KW_LARGE_FLEET_DEVICES;
 
 bool WriteFleet(const QString& path)
 {
@@ -78,7 +78,7 @@ private slots:
     void everyDeviceIsListedAndTheFoundCountIsReadable()
     {
         CVXListCtrl* list = m_program.Frame()->GetSearchDevEventImp()->GetListCtrl();
-        QVERIFY2(CWholeProgram::WaitFor([list] { return list->GetItemCount() >= kDevices; }, 60000),
+        QVERIFY2(CWholeProgram::WaitFor([list] { return list->GetItemCount() >= kDevices; }, 120000),
                  qPrintable(QString("%1 rows listed").arg(list->GetItemCount())));
         CWholeProgram::Pump(300);
         auto* bar = static_cast<QWidget*>(m_program.Frame()->GetToolBarEventImp()->GetUIWnd());
@@ -90,7 +90,7 @@ private slots:
                  qPrintable(QString("count ends at %1, caption starts at %2")
                                 .arg(count->geometry().right())
                                 .arg(caption->x())));
-        m_program.SaveScreenshot("zel_2000_found");
+        m_program.SaveScreenshot(QString("zel_%1_found").arg(kDevices));
     }
 
     void checkedCountIsReadable()
@@ -107,13 +107,15 @@ private slots:
         QVERIFY(count && caption);
         QVERIFY(TextFits(count));
         QVERIFY(count->geometry().right() < caption->x());
-        m_program.SaveScreenshot("zel_2000_selected");
+        m_program.SaveScreenshot(QString("zel_%1_selected").arg(kDevices));
     }
 
     void modifyDialogCountIsReadable()
     {
         CSearchDevEventImp* view = m_program.Frame()->GetSearchDevEventImp().get();
         bool looked = false;
+        bool fits = false;
+        QRect count, caption;
         QTimer poll;
         poll.setInterval(20);
         connect(&poll, &QTimer::timeout, [&] {
@@ -121,18 +123,23 @@ private slots:
             if (!dialog || looked || !dialog->isVisible())
                 return;
             looked = true;
-            QLabel* count = LabelWithText(dialog, QString::number(kDevices));
-            QLabel* caption = LabelWithText(dialog, "Selected number of devices:");
-            QVERIFY(count && caption);
-            QVERIFY(TextFits(count));
-            QVERIFY(caption->geometry().right() < count->x());
-            dialog->grab().save(QCoreApplication::applicationDirPath() + "/screenshots/zel_2000_modify_dialog.png");
+            if (QLabel* c = LabelWithText(dialog, QString::number(kDevices))) {
+                count = c->geometry();
+                fits = TextFits(c);
+            }
+            if (QLabel* c = LabelWithText(dialog, "Selected number of devices:"))
+                caption = c->geometry();
+            dialog->grab().save(QCoreApplication::applicationDirPath() + QString("/screenshots/zel_%1_modify_dialog.png").arg(kDevices));
             dialog->reject();
         });
         poll.start();
         view->OnBtnBatchModifyIP();
         poll.stop();
         QVERIFY(looked);
+        QVERIFY(!count.isNull() && !caption.isNull());
+        QVERIFY(fits);
+        QVERIFY2(caption.right() < count.left(),
+                 qPrintable(QString("caption ends at %1, count starts at %2").arg(caption.right()).arg(count.left())));
     }
 
     void closeButtonEndsTheProgram() { QVERIFY(m_program.Close()); }

@@ -117,7 +117,10 @@ void LabelTests::countPushesItsCaption()
     QCOMPARE(number->x(), 45);
     QCOMPARE(growth, std::max(0, number->geometry().right() + 1 - 105));
     QCOMPARE(caption->x(), 107 + growth);
+    // The text keeps a gap before the caption: centred in the count, its end lies left of it.
     QVERIFY(caption->x() > number->geometry().right());
+    if (growth > 0)
+        QVERIFY(number->x() + (number->width() + needed) / 2 + 3 < caption->x());
 
     number->SetStaticText(L"0");
     PlaceCountAndCaption(number, countRect, caption, captionRect);
