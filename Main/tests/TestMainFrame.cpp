@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTimer>
 #include <QUrl>
 
@@ -177,6 +179,40 @@ private slots:
             QCOMPARE(!busy->isHidden(), s.busyShown);
             QCOMPARE(!refresh->isHidden(), s.refreshShown);
         }
+    }
+
+    // A count of any size up to 100,000 stands beside its caption, and the search buttons make
+    // room after the caption; a short count puts everything back.
+    void foundCountPushesItsCaptionAndTheSearchButtons_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("one digit") << 7;
+        QTest::newRow("2000") << 2000;
+        QTest::newRow("100000") << 100000;
+    }
+    void foundCountPushesItsCaptionAndTheSearchButtons()
+    {
+        if (!ControlsBuilt(*m_frame))
+            QSKIP("no controls in this build");
+        auto bar = m_frame->GetToolBarEventImp();
+        QFETCH(int, count);
+        bar->SetFoundCount(count);
+        auto* number = qobject_cast<QLabel*>(AsWidget(bar->GetCountStatic()));
+        auto* caption = qobject_cast<QLabel*>(AsWidget(bar->GetCountCaption()));
+        QWidget* refresh = AsWidget(bar->GetRefreshButton());
+        QWidget* method = AsWidget(bar->GetSearchMethodButton());
+        QVERIFY(number && caption && refresh && method);
+        QFont big = number->font();
+        big.setPixelSize(40);
+        QVERIFY(number->width() >= QFontMetrics(big).horizontalAdvance(number->text()));
+        QVERIFY(number->geometry().right() < caption->x());
+        QFont small = caption->font();
+        small.setPixelSize(20);
+        QVERIFY(caption->x() + QFontMetrics(small).horizontalAdvance(caption->text()) < refresh->x());
+        QVERIFY(refresh->geometry().right() < method->x());
+        bar->SetFoundCount(0);
+        QCOMPARE(caption->x(), 107);
+        QCOMPARE(refresh->x(), 339);
     }
 
     void postedMessageBoxesShowOnlyWithTheShowFlag_data()
