@@ -32,6 +32,7 @@ bool EndsWithNoCase(const std::string& text, const std::string& tail)
     return QString::fromStdString(text.substr(text.size() - tail.size())).compare(QString::fromStdString(tail),
                                                                                   Qt::CaseInsensitive) == 0;
 }
+
 // The address and MAC a row shows.
 MODIFYIP_IDENTITY RowIdentity(const CVXListCtrl* list, int row)
 {
@@ -42,6 +43,7 @@ MODIFYIP_IDENTITY RowIdentity(const CVXListCtrl* list, int row)
     };
     return MODIFYIP_IDENTITY{cell(CSearchDevEventImp::COL_IP), cell(CSearchDevEventImp::COL_MAC)};
 }
+
 } // namespace
 
 int CSearchDevEventImp::ShowBox(const wchar_t* text, const wchar_t* title, void* parent, int type) const
