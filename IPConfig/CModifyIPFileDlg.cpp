@@ -11,6 +11,7 @@
 #include "ui/VXIPAddressCtrl.h"
 #include "ui/VXStatic.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -27,6 +28,7 @@ constexpr UINT kAlignCentre = 1;
 constexpr UINT kAlignRight = 2;
 constexpr UINT kCountColour = 0xEF882D;
 constexpr int kCountTextSize = 25;
+constexpr int kCountGap = 8;
 
 ImageButtonStyle ButtonSkin(const wchar_t* normal, const wchar_t* hover, const wchar_t* pressed,
                             const wchar_t* disabled)
@@ -195,8 +197,16 @@ void CModifyIPFileDlg::CreateControls()
 void CModifyIPFileDlg::SetDeviceCount(int n)
 {
     m_nDeviceCount = n;
-    if (m_pCountLabel)
-        m_pCountLabel->SetStaticText(std::to_wstring(n).c_str());
+    if (!m_pCountLabel)
+        return;
+    m_pCountLabel->SetStaticText(std::to_wstring(n).c_str());
+    // The count starts after its caption however wide the caption is drawn, and takes the
+    // width its digits need.
+    int left = 190;
+    if (m_pCountCaption)
+        left = std::max(left, static_cast<int>(m_pCountCaption->GetGeometry().right) + 1 + kCountGap);
+    RECT rect = {left, kDialogHeight - 37, left + 40, kDialogHeight - 7};
+    m_pCountLabel->MoveWindow(&rect);
 }
 
 void CModifyIPFileDlg::SetSameIPMode(bool single)

@@ -2,6 +2,7 @@
 
 #include "IPConfig/CModifyIPLogic.h"
 #include "IPConfig/IModifyIPView.h"
+#include "IPConfig/ModifyIPChecks.h"
 #include "IPConfig/ModifyIPTaskPost.h"
 #include "variant/ModifyIPVariant.h"
 #include "Main/RecordText.h"
@@ -104,9 +105,14 @@ void CModifyIPUILogic::AddDevice(DEVICE_NET_INFO_EX* record, int port, const cha
 
     job->stRecord = *record;
     if (!m_nDHCP) {
-        char slot[IP_SLOT_SIZE];
-        AddToIPAddress(m_strStartIP.c_str(), static_cast<int>(m_vecJobs.size()), slot, m_nSameIP);
-        job->strNewIP = FieldText(slot);
+        const int index = static_cast<int>(m_vecJobs.size());
+        if (m_nSameIP) {
+            char slot[IP_SLOT_SIZE];
+            AddToIPAddress(m_strStartIP.c_str(), index, slot, m_nSameIP);
+            job->strNewIP = FieldText(slot);
+        } else {
+            job->strNewIP = ConsecutiveHostAddress(m_strStartIP, index, m_strMask, m_strGateway);
+        }
         SetFieldText(job->stRecord.szIP, job->strNewIP);
     }
     m_vecJobs.push_back(job);

@@ -18,6 +18,43 @@ bool IsUsableHostAddress(uint32_t address, uint32_t mask, uint32_t gateway)
     return address != network && address != broadcast && address != gateway;
 }
 
+namespace {
+
+std::string AddressText(uint32_t a)
+{
+    return std::to_string(a >> 24) + "." + std::to_string((a >> 16) & 0xFF) + "." + std::to_string((a >> 8) & 0xFF) +
+           "." + std::to_string(a & 0xFF);
+}
+
+// Host addresses from start (a usable host address) up to the broadcast address, the gateway
+// not counted.
+int64_t HostAddressesFrom(uint32_t start, uint32_t mask, uint32_t gateway)
+{
+    const uint32_t broadcast = (start & mask) | ~mask;
+    int64_t n = static_cast<int64_t>(broadcast) - start;
+    if (gateway > start && gateway < broadcast)
+        --n;
+    return n;
+}
+
+}  // namespace
+
+std::string ConsecutiveHostAddress(const std::string& startIp, int index, const std::string& mask,
+                                   const std::string& gateway)
+{
+    uint32_t start = 0, maskValue = 0, gatewayValue = 0;
+    if (index < 0 || !TryIPTextToUInt(startIp, &start) || !TryIPTextToUInt(mask, &maskValue) ||
+        !TryIPTextToUInt(gateway, &gatewayValue)) {
+        char slot[IP_SLOT_SIZE];
+        AddToIPAddress(startIp.c_str(), index, slot, 0);
+        return slot;
+    }
+    uint64_t address = static_cast<uint64_t>(start) + static_cast<uint64_t>(index);
+    if (gatewayValue > start && address >= gatewayValue)
+        ++address;
+    return AddressText(static_cast<uint32_t>(address));
+}
+
 ModifyIPCheckResult CheckModifyIPInput(const std::string& startIp, const std::string& mask,
                                        const std::string& gateway, int sameIp, int deviceCount)
 {
@@ -38,16 +75,10 @@ ModifyIPCheckResult CheckModifyIPInput(const std::string& startIp, const std::st
     }
     if (sameIp)
         return r;
-    for (int n = 0; n < deviceCount; ++n) {
-        char slot[IP_SLOT_SIZE];
-        AddToIPAddress(startIp.c_str(), n, slot, 0);
-        uint32_t address = 0;
-        if (!IsSameSubnet(slot, mask, gateway) || !TryIPTextToUInt(slot, &address) ||
-            !IsUsableHostAddress(address, maskValue, gatewayValue)) {
-            r.code = ModifyIPCheck::SegmentFull;
-            r.nFit = n;
-            return r;
-        }
+    const int64_t fit = HostAddressesFrom(start, maskValue, gatewayValue);
+    if (deviceCount > fit) {
+        r.code = ModifyIPCheck::SegmentFull;
+        r.nFit = static_cast<int>(fit);
     }
     return r;
 }

@@ -11,6 +11,46 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+std::string DeviceKey(const MODIFYIP_IDENTITY& device)
+{
+    return device.strIP + '|' + QString::fromStdString(device.strMac).toUpper().toStdString();
+}
+
+}  // namespace
+
+std::vector<int> FindRowsOfDevices(const std::vector<MODIFYIP_IDENTITY>& wanted, int rowCount,
+                                   const std::function<MODIFYIP_IDENTITY(int row)>& rowDevice)
+{
+    std::unordered_map<std::string, int> rowOfKey;
+    rowOfKey.reserve(static_cast<size_t>(std::max(rowCount, 0)));
+    for (int row = 0; row < rowCount; ++row)
+        rowOfKey.emplace(DeviceKey(rowDevice(row)), row);
+    std::vector<int> rows;
+    rows.reserve(wanted.size());
+    for (const MODIFYIP_IDENTITY& device : wanted) {
+        const auto it = rowOfKey.find(DeviceKey(device));
+        rows.push_back(it == rowOfKey.end() ? -1 : it->second);
+    }
+    return rows;
+}
+
+std::wstring ModifyIPGoneText(const std::vector<MODIFYIP_IDENTITY>& gone)
+{
+    // A whole list of addresses would not fit the message box; the first few name the case.
+    constexpr size_t kShown = 8;
+    std::wstring text = Translate(L"These devices left the list before OK and were not changed:");
+    for (size_t i = 0; i < gone.size() && i < kShown; ++i)
+        text += L"\n" + QString::fromStdString(gone[i].strIP).toStdWString();
+    if (gone.size() > kShown)
+        text += L"\n...";
+    return text;
+}
+
 bool OpenModifyIPDialog(CModifyIPUILogic& logic, CModifyIPFileDlg& dialog, bool single, int deviceCount,
                         void* mainWindow, void* viewWindow)
 {

@@ -5,6 +5,7 @@
 
 #include "Main/DeviceInfo.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,20 @@ struct MODIFYIP_TARGET {
     DEVICE_INFO_PTR spDevice;
     int nRow = -1;
 };
+
+// A device as the dialog was opened for it: its address and MAC when the button was pressed.
+struct MODIFYIP_IDENTITY {
+    std::string strIP;
+    std::string strMac;
+};
+
+// For each wanted device, the row that shows it now (same address, MAC in any letter case), or
+// -1 when no row does: the list may have been rebuilt while the dialog was open.
+std::vector<int> FindRowsOfDevices(const std::vector<MODIFYIP_IDENTITY>& wanted, int rowCount,
+                                   const std::function<MODIFYIP_IDENTITY(int row)>& rowDevice);
+
+// The message naming the devices that left the list before OK and were not changed.
+std::wstring ModifyIPGoneText(const std::vector<MODIFYIP_IDENTITY>& gone);
 
 // Row button (single) or batch button: refuses with "Modifying,please wait..." over
 // mainWindow while a batch runs and, for a batch without checked rows, with "Please select

@@ -21,6 +21,7 @@ namespace {
 
 constexpr ULONG kVisibleChild = 0x50000000;
 constexpr ULONG kVisibleTabStop = 0x10010000;
+constexpr ULONG kTabStop = 0x10000;
 constexpr ULONG kVisible = 0x10000000;
 constexpr UINT kKeyReturn = 13;
 constexpr UINT kKeyEscape = 27;
@@ -114,15 +115,14 @@ void CAboutDlgEventImp::Dlg_OnInit(int bCreateControls)
         m_pClose->Create(L"", kVisible, RECT{333, 2, 357, 26}, wnd, IDC_CLOSE);
         m_pClose->SetToolTipText(Translate(L"Close"));
     }
-    // The maker's address, shown so that it can be opened; an entry that is no web
-    // address is shown and never opened.
+    // Created hidden and never shown: the programs have no web site of their own.
     m_pWebSite = CreateVXButton(this);
     if (m_pWebSite) {
         ImageButtonStyle skin;
         skin.strNormal = skin.strHover = skin.strPressed = L"bg_monitor.png";
         m_pWebSite->SetSkin(&skin);
         m_pWebSite->SetTextAlign(36);
-        m_pWebSite->Create(Translate(L"WebSite"), kVisibleTabStop, RECT{20, 165, 350, 185}, wnd, IDC_WEBSITE);
+        m_pWebSite->Create(Translate(L"WebSite"), kTabStop, RECT{20, 165, 350, 185}, wnd, IDC_WEBSITE);
         m_pWebSite->SetTextColor(kBlack);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "Main/CMainFrameEventImp.h"
 #include "Main/MessageBoxImp.h"
+#include "Main/SearchSettingsAtStart.h"
+#include "Main/ShellOpenNotice.h"
 #include "persist/ConfigXMLPersistImp.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
@@ -36,6 +38,7 @@ void CAppStartup::Start(QApplication& app)
 
     g_UIConfig.SetPersist(new CConfigXMLPersistImp());
     g_UIConfig.Load();
+    ApplySearchSettingsAtStart(g_UIConfig);
     g_nLanguage = g_UIConfig.Language;
     SetLanguagePackDir(appDir);
 
@@ -43,6 +46,7 @@ void CAppStartup::Start(QApplication& app)
     RegisterMessageLoops();
     InitYuvToRgbTables();
     InstallMessageBox();
+    InstallShellOpenNotice();
 }
 
 QTranslator* CAppStartup::InstallQtTranslator(QCoreApplication& app, const std::wstring& appDir, int nLanguage)

@@ -1,7 +1,8 @@
 #include "Main/CDesktopLauncher.h"
 
+#include "platform/ShellOpen.h"
+
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -34,7 +35,7 @@ bool CDesktopLauncher::OpenManual(const QString& appDir, const QString& fileName
         qWarning() << "manual not opened, no such file in the Manual folder:" << fileName;
         return false;
     }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return ShellOpenUrl(QUrl::fromLocalFile(path));
 }
 
 bool CDesktopLauncher::IsWebAddress(const QString& address)
@@ -52,5 +53,5 @@ bool CDesktopLauncher::OpenWebAddress(const QString& address)
         qWarning() << "not a web address, not opened:" << address;
         return false;
     }
-    return QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+    return ShellOpenUrl(QUrl(address, QUrl::StrictMode));
 }

@@ -99,7 +99,7 @@ int NormalizeSearchType(int type)
     case SEARCH_TYPE_BOTH:
         return type;
     default:
-        return SEARCH_TYPE_DEFAULT;
+        return SEARCH_TYPE_NONE;
     }
 }
 

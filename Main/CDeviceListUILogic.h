@@ -16,6 +16,7 @@
 class CSearchDevLogic;
 
 enum SearchType {
+    SEARCH_TYPE_NONE = 0,  // neither search chosen: nothing is searched
     SEARCH_TYPE_BROADCAST = 1,
     SEARCH_TYPE_IPLIST = 2,
     SEARCH_TYPE_BOTH = 3,
@@ -32,7 +33,7 @@ enum DeviceListView {
 // The most addresses one address-range search may cover (the search-method dialog's limit).
 constexpr int kMaxSearchRangeCount = 1000;
 
-// Any type other than 1, 2 or 3 is searched as the default type.
+// Any type other than 1, 2 or 3 searches nothing.
 int NormalizeSearchType(int type);
 bool SearchTypeHasBroadcast(int type);
 bool SearchTypeHasRange(int type);

@@ -132,7 +132,7 @@ CSearchDevEventImp::CSearchDevEventImp(std::weak_ptr<CMainFrameEventImp> mainFra
     else if (g_UIConfig.SearchByIp)
         m_nSearchType = SEARCH_TYPE_IPLIST;
     else
-        m_nSearchType = SEARCH_TYPE_DEFAULT;
+        m_nSearchType = SEARCH_TYPE_NONE;
     if (g_UIConfig.SearchByIp) {
         const std::string start = QString::fromStdWString(g_UIConfig.SearchIpS).toStdString();
         const std::string end = QString::fromStdWString(g_UIConfig.SearchIpE).toStdString();
@@ -291,8 +291,8 @@ void CSearchDevEventImp::OnSize(UINT /*nType*/, int cx, int cy)
     move(m_pListBackView, 0, 76, cx, cy - 50);
     move(m_pBatchModifyBtn, 14, cy - 40, 184, cy - 10);
     move(m_pStarStatic, 204, cy - 31, 214, cy - 11);
-    move(m_pCountStatic, 214, cy - 31, 254, cy - 11);
-    move(m_pSelectedStatic, 254, cy - 31, 454, cy - 11);
+    m_nCountBottom = cy;
+    PlaceCountAndCaption(m_pCountStatic, CountRect(), m_pSelectedStatic, SelectedCaptionRect());
     move(m_pManualAddBtn, cx - 218, cy - 40, cx - 98, cy - 10);
     move(m_pDeleteBtn, cx - 98, cy - 40, cx - 8, cy - 10);
     // Without Manual Add, Export takes its place and Import moves with it.
@@ -345,6 +345,16 @@ std::shared_ptr<CDeviceListUILogic> CSearchDevEventImp::DeviceList() const
     return mainFrame ? mainFrame->GetDeviceListUILogic() : nullptr;
 }
 
+RECT CSearchDevEventImp::CountRect() const
+{
+    return RECT{214, m_nCountBottom - 31, 254, m_nCountBottom - 11};
+}
+
+RECT CSearchDevEventImp::SelectedCaptionRect() const
+{
+    return RECT{254, m_nCountBottom - 31, 454, m_nCountBottom - 11};
+}
+
 void CSearchDevEventImp::SetCountText(int count)
 {
     if (!m_pCountStatic)
@@ -352,6 +362,7 @@ void CSearchDevEventImp::SetCountText(int count)
     wchar_t text[64] = {};
     FormatIntToText(count, text);
     m_pCountStatic->SetStaticText(text);
+    PlaceCountAndCaption(m_pCountStatic, CountRect(), m_pSelectedStatic, SelectedCaptionRect());
 }
 
 bool CSearchDevEventImp::ReloadDeviceList()

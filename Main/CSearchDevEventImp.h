@@ -4,6 +4,7 @@
 // Thread affinity: GUI thread (loop 1) only.
 #pragma once
 
+#include "IPConfig/ModifyIPCommands.h"
 #include "Main/IDeviceListHost.h"
 #include "ui/VXButton.h"
 #include "ui/VXListCtrl.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CMainFrameEventImp;
 class CDeviceListUILogic;
@@ -130,6 +132,9 @@ private:
     void SetRowButtons(const DEVICE_NET_INFO_EX& record, int row);
     bool ShowFilterPanel(bool show);
     void SetCountText(int count);
+    // The checked count and its caption as the last layout placed them, before the count grows.
+    RECT CountRect() const;
+    RECT SelectedCaptionRect() const;
     int CheckedRowCount() const;
     std::shared_ptr<CDeviceListUILogic> DeviceList() const;
     // Refusal boxes; false when the job runs (and the box was shown).
@@ -144,6 +149,8 @@ private:
     bool CheckSearchRange() const;
     bool ChooseFile(bool save, std::string& path);
     void DeleteSelectedDevices();
+    // The devices of the next modify-IP dialog, taken when its button is pressed.
+    void TakeModifyTargets(bool single);
     void ReadBuildDate(const DEVICE_INFO_PTR& dev);
 
     std::shared_ptr<CModifyIPUILogic> m_spModifyIPUILogic;
@@ -173,7 +180,9 @@ private:
     int m_nSelWebPort = 0;
     int m_nSelDevIndex = -1;
     int m_nSelRow = 0;
+    int m_nCountBottom = 0;  // the view's height at the last layout
     bool m_bSingleModify = false;
+    std::vector<MODIFYIP_IDENTITY> m_vecModifyTargets;
     // One header-sort direction for the whole view.
     bool m_bSortAscending = false;
     FileChooser m_fileChooser;

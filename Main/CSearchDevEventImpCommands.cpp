@@ -11,11 +11,11 @@
 #include "persist/LanguagePack.h"
 #include "persist/SaveToExcel.h"
 #include "persist/SdkErrorText.h"
+#include "platform/ShellOpen.h"
 #include "runtime/IPAddress.h"
 #include "runtime/MessageBox.h"
 #include "ui/VXControls.h"
 
-#include <QDesktopServices>
 #include <QString>
 
 #include <cstring>
@@ -32,6 +32,18 @@ bool EndsWithNoCase(const std::string& text, const std::string& tail)
     return QString::fromStdString(text.substr(text.size() - tail.size())).compare(QString::fromStdString(tail),
                                                                                   Qt::CaseInsensitive) == 0;
 }
+
+// The address and MAC a row shows.
+MODIFYIP_IDENTITY RowIdentity(const CVXListCtrl* list, int row)
+{
+    auto cell = [list, row](int col) {
+        wchar_t buffer[64] = {};
+        list->GetItemText(row, col, buffer, 64);
+        return QString::fromWCharArray(buffer).left(63).toUtf8().toStdString();
+    };
+    return MODIFYIP_IDENTITY{cell(CSearchDevEventImp::COL_IP), cell(CSearchDevEventImp::COL_MAC)};
+}
+
 } // namespace
 
 int CSearchDevEventImp::ShowBox(const wchar_t* text, const wchar_t* title, void* parent, int type) const
@@ -196,11 +208,28 @@ void CSearchDevEventImp::OnBtnDetails()
     }
 }
 
+void CSearchDevEventImp::TakeModifyTargets(bool single)
+{
+    m_vecModifyTargets.clear();
+    if (!m_pListCtrl)
+        return;
+    auto take = [this](int row) { m_vecModifyTargets.push_back(RowIdentity(m_pListCtrl, row)); };
+    if (single) {
+        if (m_nSelRow >= 0 && m_nSelRow < m_pListCtrl->GetItemCount() && GetDeviceIndex(m_nSelRow) >= 0)
+            take(m_nSelRow);
+        return;
+    }
+    for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row)
+        if (m_pListCtrl->IsCheck(row))
+            take(row);
+}
+
 void CSearchDevEventImp::OnBtnModifyIP()
 {
     if (!m_spModifyIPUILogic || !m_spModifyIPDlg)
         return;
     m_bSingleModify = true;
+    TakeModifyTargets(true);
     OpenModifyIPDialog(*m_spModifyIPUILogic, *m_spModifyIPDlg, true, 1, MainWindowUI(), GetUIWnd());
 }
 
@@ -209,28 +238,39 @@ void CSearchDevEventImp::OnBtnBatchModifyIP()
     if (!m_spModifyIPUILogic || !m_spModifyIPDlg)
         return;
     m_bSingleModify = false;
+    TakeModifyTargets(false);
     OpenModifyIPDialog(*m_spModifyIPUILogic, *m_spModifyIPDlg, false, CheckedRowCount(), MainWindowUI(),
                        GetUIWnd());
 }
 
+// The devices the dialog was opened for, found again by address and MAC: the list may have
+// been rebuilt while the dialog was open, and a row number would now name another device.
 void CSearchDevEventImp::ModifySelectedDevices(std::string startIp, std::string mask, std::string gateway,
                                                int sameIp, bool dhcp)
 {
     auto deviceList = DeviceList();
     if (!m_spModifyIPUILogic || !m_pListCtrl || !deviceList)
         return;
+    const std::vector<int> rows =
+        FindRowsOfDevices(m_vecModifyTargets, m_pListCtrl->GetItemCount(),
+                          [this](int row) { return RowIdentity(m_pListCtrl, row); });
     std::vector<MODIFYIP_TARGET> targets;
-    auto add = [&](int row) {
-        if (DEVICE_INFO_PTR dev = deviceList->GetDeviceAt(GetDeviceIndex(row)))
-            targets.push_back(MODIFYIP_TARGET{dev, row});
-    };
-    if (m_bSingleModify) {
-        add(m_nSelRow);
-    } else {
-        for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row)
-            if (m_pListCtrl->IsCheck(row))
-                add(row);
+    std::vector<MODIFYIP_IDENTITY> gone;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        DEVICE_INFO_PTR dev = rows[i] >= 0 ? deviceList->GetDeviceAt(GetDeviceIndex(rows[i])) : nullptr;
+        if (dev)
+            targets.push_back(MODIFYIP_TARGET{dev, rows[i]});
+        else
+            gone.push_back(m_vecModifyTargets[i]);
     }
+    m_vecModifyTargets.clear();
+    if (!gone.empty()) {
+        const std::wstring text = ModifyIPGoneText(gone);
+        const std::wstring title = Translate(L"Attention");
+        ShowMessageBox(text.c_str(), title.c_str(), MainWindowUI(), 0, nullptr);
+    }
+    if (targets.empty())
+        return;
     StartModifyIPBatch(*m_spModifyIPUILogic, m_pListCtrl, targets, std::move(startIp), std::move(mask),
                        std::move(gateway), sameIp, dhcp);
 }
@@ -253,7 +293,7 @@ void CSearchDevEventImp::OnBtnWebLogin()
     const QUrl url = BuildWebLoginUrl(ip, static_cast<unsigned>(m_nSelWebPort));
     if (url.isEmpty())
         return;
-    QDesktopServices::openUrl(url);
+    ShellOpenUrl(url);
 }
 
 bool CSearchDevEventImp::ChooseFile(bool save, std::string& path)

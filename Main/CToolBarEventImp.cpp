@@ -15,6 +15,12 @@ constexpr ULONG kStyleChild = 0x50000000;
 constexpr UINT kMsgClose = 16;
 constexpr int kAnswerCancel = 2;
 constexpr UINT kNoID = static_cast<UINT>(-1);
+// The search bar: the found count, its caption, Refresh (and its busy picture) and the
+// search-method button, laid out for a count of up to three digits.
+constexpr RECT kRectCount = {45, 15, 105, 52};
+constexpr RECT kRectCaption = {107, 30, 307, 50};
+constexpr RECT kRectRefresh = {339, 10, 398, 69};
+constexpr RECT kRectSearchMethod = {403, 25, 519, 57};
 } // namespace
 
 VX_BEGIN_MSGMAP(CToolBarEventImp)
@@ -83,14 +89,13 @@ int CToolBarEventImp::OnCreate()
         m_pStaticCount->SetTextColor(0xFFB270);
         m_pStaticCount->SetTextSize(40);
         m_pStaticCount->SetTextAlignFlag(0x25);
-        m_pStaticCount->Create(L"0", kStyleStatic, RECT{45, 15, 105, 52}, parent, kNoID);
+        m_pStaticCount->Create(L"0", kStyleStatic, kRectCount, parent, kNoID);
     }
     m_pStaticCaption = CreateVXStatic(nullptr);
     if (m_pStaticCaption) {
         m_pStaticCaption->SetTextSize(20);
         m_pStaticCaption->SetTextAlignFlag(0x20);
-        m_pStaticCaption->Create(Translate(L"Devices ware found"), kStyleStatic, RECT{107, 30, 307, 50}, parent,
-                                 kNoID);
+        m_pStaticCaption->Create(Translate(L"Devices ware found"), kStyleStatic, kRectCaption, parent, kNoID);
     }
     m_pPackage = CreateVXPictureCtrl(nullptr);
     if (m_pPackage) {
@@ -99,7 +104,7 @@ int CToolBarEventImp::OnCreate()
         m_pPackage->ShowWindow(0);
     }
 
-    const RECT rcRefresh = {339, 10, 398, 69};
+    const RECT rcRefresh = kRectRefresh;
     m_pBtnRefresh = CreateImageButton(ID_BTN_REFRESH, L"update_n.png", L"update_h.png", L"update_p.png",
                                       L"update_d.png", kStyleVisible, rcRefresh,
                                       L"Refresh to restart search devices.");
@@ -110,7 +115,7 @@ int CToolBarEventImp::OnCreate()
         m_pBusy->ShowWindow(0);
     }
 
-    const RECT rcMethod = {403, 25, 519, 57};
+    const RECT rcMethod = kRectSearchMethod;
     if (g_nLanguage != 0)
         m_pBtnSearchMethod = CreateImageButton(ID_BTN_SEARCH_METHOD, L"search_setting_n.png", L"search_setting_h.png",
                                                L"search_setting_p.png", L"search_setting_d.png", kStyleVisible,
@@ -166,6 +171,20 @@ void CToolBarEventImp::SetFoundCount(int n)
     wchar_t text[64];
     std::swprintf(text, 64, L"%d", n);
     m_pStaticCount->SetStaticText(text);
+    // A long count pushes its caption, and the search buttons after it, to the right.
+    const int growth = PlaceCountAndCaption(m_pStaticCount, kRectCount, m_pStaticCaption, kRectCaption);
+    RECT refresh = kRectRefresh;
+    refresh.left += growth;
+    refresh.right += growth;
+    if (m_pBtnRefresh)
+        m_pBtnRefresh->MoveWindow(&refresh);
+    if (m_pBusy)
+        m_pBusy->MoveWindow(&refresh);
+    RECT method = kRectSearchMethod;
+    method.left += growth;
+    method.right += growth;
+    if (m_pBtnSearchMethod)
+        m_pBtnSearchMethod->MoveWindow(&method);
 }
 
 void CToolBarEventImp::SetSearching(bool bSearching)

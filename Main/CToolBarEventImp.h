@@ -44,6 +44,7 @@ public:
 
     // Controls, for the window that hosts the bar and for tests.
     CVXStatic* GetCountStatic() const { return m_pStaticCount; }
+    CVXStatic* GetCountCaption() const { return m_pStaticCaption; }
     CVXButton* GetRefreshButton() const { return m_pBtnRefresh; }
     CVXButton* GetSearchMethodButton() const { return m_pBtnSearchMethod; }
     CVXPictureEx* GetBusyPicture() const { return m_pBusy; }

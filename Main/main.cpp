@@ -1,12 +1,14 @@
 #include "Main/CAppStartup.h"
+
 #include "Main/CMainFrameEventImp.h"
+#include "platform/DebugOutput.h"
 
 #include <QApplication>
 #include <QDebug>
 
 int main(int argc, char** argv)
 {
-    qDebug("enter main function.\n");
+    DebugOutputLine("enter main function.");
     int result = 0;
     {
         QApplication app(argc, argv);

@@ -26,7 +26,10 @@ void ConfigItem::LoadValue(IConfigPersistent* reader)
     if (!reader)
         return;
     if (pBool) {
-        *pBool = reader->GetBool(section, key.c_str(), bDefault);
+        // A value is there when two different defaults give the same answer.
+        const bool whenFalse = reader->GetBool(section, key.c_str(), false);
+        bStored = whenFalse == reader->GetBool(section, key.c_str(), true);
+        *pBool = bStored ? whenFalse : bDefault;
     } else if (pInt) {
         int v = static_cast<int>(reader->GetUInt(section, key.c_str(), static_cast<unsigned>(nDefault)));
         *pInt = ClampConfigInt(v, Scale, Min, Max);

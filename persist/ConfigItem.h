@@ -21,6 +21,7 @@ struct ConfigItem {
     int Min = 0;
     int Max = 0;
     bool bProtected = false;  // a secret, stored only in protected form
+    bool bStored = false;     // the last load found a value the reader could take
 
     // Reads the target from the reader, applying the default and the clamp.
     void LoadValue(IConfigPersistent* reader);

@@ -1,6 +1,7 @@
 #include "persist/OperationLogDB.h"
 
 #include "persist/TextCodec.h"
+#include "platform/DebugOutput.h"
 
 #include <QDebug>
 #include <QFile>
@@ -65,7 +66,7 @@ void TimeText(CppSQLite3Query& q, int col, char* out, size_t size)
 
 void Trace(const wchar_t* sql)
 {
-    qDebug().noquote() << QString::fromWCharArray(sql);
+    DebugOutputLine("%s", QString::fromWCharArray(sql).toUtf8().constData());
 }
 
 }  // namespace

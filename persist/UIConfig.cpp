@@ -112,6 +112,14 @@ void CUIConfig::Load()
         item->LoadValue(m_pPersist);
 }
 
+bool CUIConfig::IsStored(const wchar_t* key) const
+{
+    for (const ConfigItem* item : m_vecItems)
+        if (item->key == key)
+            return item->pBool && item->bStored;
+    return false;
+}
+
 bool CUIConfig::BuildDocument(std::string& out) const
 {
     tinyxml2::XMLDocument doc;

@@ -25,6 +25,8 @@ public:
 
     // Registers the settings (once) and reads each from the reader.
     void Load();
+    // The last Load found a usable value for the bool setting key (false for other kinds).
+    bool IsStored(const wchar_t* key) const;
     // Rewrites the whole file; false when it could not be written (the old file is then kept).
     bool Save();
     // How the last Save ended (ReadOnly: the file may not be written and was left as it is).

@@ -2,9 +2,9 @@
 
 #include "platform/DynamicLibrary.h"
 #include "platform/ModulePath.h"
+#include "platform/ShellOpen.h"
 #include "platform/Threads.h"
 
-#include <QDesktopServices>
 #include <QString>
 #include <QUrl>
 
@@ -32,7 +32,7 @@ int CVXSystem::ShellOpen(const char* file)
         url = QUrl::fromLocalFile(text);
     if (!url.isValid())
         return 0;
-    return QDesktopServices::openUrl(url) ? 1 : 0;
+    return ShellOpenUrl(url) ? 1 : 0;
 }
 
 HMODULE CVXSystem::LoadDll(const char* name)

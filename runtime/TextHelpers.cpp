@@ -139,8 +139,6 @@ int HexTextToBytes(const std::string& hex, unsigned char* out, size_t outSize)
             break;
         out[n] = static_cast<unsigned char>(hi * 16 + lo);
     }
-    if (n < outSize)
-        out[n] = 0;
     return static_cast<int>(n);
 }
 

@@ -38,5 +38,5 @@ std::string GetFileNameFromPath(const std::string& path);
 int BytesToHexText(const std::string& text, char* out, size_t outSize);
 // Each pair of hexadecimal digits gives one byte (a last odd digit is ignored);
 // stops at the first pair that is not hexadecimal and never writes more than
-// outSize bytes; a terminator follows when there is room. The bytes written.
+// outSize bytes. No terminator is added. The bytes written.
 int HexTextToBytes(const std::string& hex, unsigned char* out, size_t outSize);

@@ -135,6 +135,9 @@ public:
     CVXRect operator+(SIZE size) const { CVXRect r(*this); r.OffsetRect(size); return r; }
     CVXRect operator-(SIZE size) const { CVXRect r(*this); r.OffsetRect(-size.cx, -size.cy); return r; }
     CVXRect operator-(const RECT* lpRect) const { CVXRect r(*this); r.DeflateRect(lpRect); return r; }
+    // Without it a non-const RECT* also matches the built-in pointer difference through
+    // operator RECT*(), and the call is ambiguous.
+    CVXRect operator-(RECT* lpRect) const { return operator-(static_cast<const RECT*>(lpRect)); }
     CVXRect operator&(const RECT& rect2) const { CVXRect r; r.IntersectRect(this, &rect2); return r; }
     CVXRect operator|(const RECT& rect2) const { CVXRect r; r.UnionRect(this, &rect2); return r; }
 

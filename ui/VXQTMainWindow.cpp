@@ -1,5 +1,6 @@
 #include "ui/VXQTMainWindow.h"
 
+#include "platform/DebugOutput.h"
 #include "ui/VXCustomEvent.h"
 #include "ui/VXFramework.h"
 #include "ui/VXKeyMap.h"
@@ -325,7 +326,7 @@ void CVXQTMainWindow::OnAniShowNorFinished()
 
 void CVXQTMainWindow::Ontriggered(QAction* pAction)
 {
-    qDebug("fdfsfdfds");
+    DebugOutputLine("fdfsfdfds");
     if (m_pSink && pAction)
         m_pSink->OnMacMenu(static_cast<UINT>(pAction->data().toInt()));
 }
@@ -474,7 +475,7 @@ void CVXQTMainWindow::resizeEvent(QResizeEvent* pEvent)
 
 void CVXQTMainWindow::closeEvent(QCloseEvent* pEvent)
 {
-    qDebug("CVXQTMainWindow::closeEvent!");
+    DebugOutputLine("CVXQTMainWindow::closeEvent!");
     if (m_pSink && m_pSink->Dlg_Close() == 1)
         pEvent->ignore();
     else

@@ -2,6 +2,7 @@
 // loop 3 on its worker thread, and the SDK stand-ins with a fast clock.
 #include "IPConfig/tests/IPTestSupport.h"
 #include "Main/DeviceSdk.h"
+#include "persist/LanguagePack.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXThreadEx_Qt.h"
 #include "ui/VXFramework.h"
@@ -19,6 +20,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The English pack of the program directory, wherever the run starts.
+    g_nLanguage = 0;
+    SetLanguagePackDir(QString::fromUtf8(KW_TEST_PROGRAM_DIR).toStdWString());
     setenv("KWSDK_SPEED", "50", 0);
 
     const std::wstring dir = QString::fromStdString(ProgramDir()).toStdWString();

@@ -5,6 +5,7 @@
 #include "runtime/CVXTask.h"
 
 #include <QCoreApplication>
+#include <QString>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -75,14 +76,37 @@ Json::Value DeviceJson(const IPFleetDevice& d)
 KWNETSDK_API g_net;
 KWCONFIGSDK_API g_config;
 
+std::map<KW_HANDLE, std::string> g_loginIp;  // under Recorder().lock
+
 KW_HANDLE RecLogin(const char* ip, WORD port, const char* user, const char* password,
                    KWDEV_LOGIN_DEVICE_INFO* info, int* error)
 {
     const KW_HANDLE h = CDeviceSdk::Net().Login(ip, port, user, password, info, error);
     std::lock_guard<std::mutex> lock(Recorder().lock);
-    if (h)
+    if (h) {
         ++Recorder().logins;
+        g_loginIp[h] = ip ? ip : "";
+    }
     return h;
+}
+
+BOOL RecSetNewDevConfig(KW_HANDLE h, const char* command, int channel, char* buffer, DWORD size, int* error,
+                        int* restart, int wait)
+{
+    const BOOL ok = CDeviceSdk::Net().SetNewDevConfig(h, command, channel, buffer, size, error, restart, wait);
+    std::lock_guard<std::mutex> lock(Recorder().lock);
+    if (command && std::string(command) == "Network")
+        Recorder().events.push_back("set " + g_loginIp[h] + (ok ? " ok" : " failed"));
+    return ok;
+}
+
+BOOL RecControlDevice(KW_HANDLE h, int type, void* param, int wait)
+{
+    {
+        std::lock_guard<std::mutex> lock(Recorder().lock);
+        Recorder().events.push_back("control " + g_loginIp[h] + " " + std::to_string(type));
+    }
+    return CDeviceSdk::Net().ControlDevice(h, type, param, wait);
 }
 
 BOOL RecLogout(KW_HANDLE h)
@@ -244,7 +268,12 @@ void CRecordingListCtrl::AddOneOperateBtn(int row, int col, int id, const wchar_
 {
     Row& r = rows[row];
     r.buttonImage = style.strNormal;
+    r.buttonPressed = style.strPressed;
     r.buttonId = id;
+    {
+        std::lock_guard<std::mutex> lock(Recorder().lock);
+        Recorder().events.push_back("row " + std::to_string(row) + " " + QString::fromStdWString(style.strNormal).toStdString());
+    }
     ++r.buttons;
     columns.push_back(col);
 }
@@ -280,6 +309,7 @@ void SdkRecorder::Reset()
 {
     std::lock_guard<std::mutex> guard(lock);
     modifyRecords.clear();
+    events.clear();
     logins = logouts = 0;
     reportedInterfaces = kAsDecoded;
     hideAddresses = false;
@@ -297,6 +327,8 @@ const KWNETSDK_API* RecordingNet()
     g_net.Login = &RecLogin;
     g_net.Logout = &RecLogout;
     g_net.ModifyDevice = &RecModifyDevice;
+    g_net.SetNewDevConfig = &RecSetNewDevConfig;
+    g_net.ControlDevice = &RecControlDevice;
     return &g_net;
 }
 

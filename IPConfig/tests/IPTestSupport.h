@@ -52,6 +52,7 @@ class CRecordingListCtrl : public CVXListCtrl {
 public:
     struct Row {
         std::wstring buttonImage;  // normal image of the result button, empty without one
+        std::wstring buttonPressed;
         int buttonId = 0;
         ULONG itemData = 0;
         int buttons = 0;           // result buttons added
@@ -99,6 +100,10 @@ struct SdkRecorder {
     static constexpr int kAsDecoded = INT_MIN;
     int reportedInterfaces = kAsDecoded;  // decoded "Network" records report this many entries ...
     bool hideAddresses = false;   // ... and no entry carries the device's address
+    // In call order: "set <ip> <result>" for each "Network" write (162), "control <ip> <type>"
+    // for each device control (102), by the address the handle logged in to; "row <n> <image>"
+    // when a row gets its result button.
+    std::vector<std::string> events;
     void Reset();
 };
 SdkRecorder& Recorder();

@@ -42,8 +42,11 @@ TEST(ModifyIPChecks, RefusesWhatNoNetworkAccepts)
         {"192.168.1.254", "255.255.255.0", "192.168.1.1", 0, 1, ModifyIPCheck::Ok, 0},
         // Across a .255 boundary inside a /16 every address is a host address.
         {"10.40.1.250", "255.255.0.0", "10.40.0.1", 0, 12, ModifyIPCheck::Ok, 0},
-        // The gateway lies in the consecutive range: the addresses before it fit.
-        {"192.168.1.2", "255.255.255.0", "192.168.1.5", 0, 10, ModifyIPCheck::SegmentFull, 3},
+        // The gateway lies in the consecutive range: it is skipped, .2 to .254 less the gateway fit.
+        {"192.168.1.2", "255.255.255.0", "192.168.1.5", 0, 10, ModifyIPCheck::Ok, 0},
+        {"192.168.1.2", "255.255.255.0", "192.168.1.5", 0, 252, ModifyIPCheck::Ok, 0},
+        {"192.168.1.2", "255.255.255.0", "192.168.1.5", 0, 253, ModifyIPCheck::SegmentFull, 252},
+        {"192.168.1.250", "255.255.255.0", "192.168.1.252", 0, 10, ModifyIPCheck::SegmentFull, 4},
         {"192.168.2.10", "255.255.255.0", "192.168.1.1", 0, 1, ModifyIPCheck::NotMatch, 0},
         {"192.168.1.1", "255.255.255.0", "192.168.1.1", 1, 3, ModifyIPCheck::NotMatch, 0},
         {"192.168.1.0", "255.255.255.0", "192.168.1.1", 1, 1, ModifyIPCheck::NotValid, 0},
@@ -67,6 +70,27 @@ TEST(ModifyIPChecks, RefusesWhatNoNetworkAccepts)
     }
 }
 
+TEST(ModifyIPChecks, ConsecutiveAddressesSkipTheGateway)
+{
+    struct Case {
+        const char* start;
+        int index;
+        const char* gateway;
+        const char* address;
+    };
+    const Case cases[] = {
+        {"192.168.1.2", 0, "192.168.1.5", "192.168.1.2"},
+        {"192.168.1.2", 2, "192.168.1.5", "192.168.1.4"},
+        {"192.168.1.2", 3, "192.168.1.5", "192.168.1.6"},
+        {"192.168.1.2", 9, "192.168.1.5", "192.168.1.12"},
+        {"192.168.1.10", 3, "192.168.1.1", "192.168.1.13"},
+        {"10.40.1.250", 10, "10.40.0.1", "10.40.2.4"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ConsecutiveHostAddress(c.start, c.index, "255.255.255.0", c.gateway), c.address)
+            << c.start << " +" << c.index;
+}
+
 TEST(ModifyIPChecks, MessagesNameTheProblem)
 {
     ModifyIPCheckResult full;
@@ -74,7 +98,7 @@ TEST(ModifyIPChecks, MessagesNameTheProblem)
     full.nFit = 5;
     EXPECT_EQ(ModifyIPCheckMessage(full), L"This network segment can only set up 5 devices");
     full.code = ModifyIPCheck::NotMatch;
-    EXPECT_EQ(ModifyIPCheckMessage(full), L"The IP address, the gateway or the mask is not match!");
+    EXPECT_EQ(ModifyIPCheckMessage(full), L"The IP address, the gateway and the mask do not match!");
     full.code = ModifyIPCheck::NotValid;
     EXPECT_EQ(ModifyIPCheckMessage(full), L"The IP address, the gateway or the mask is not valid!");
 }
@@ -160,7 +184,7 @@ TEST_F(DialogFixture, OkHandsValidInputToTheViewOrExplainsTheRefusal)
         {"192.168.1.250", "255.255.255.0", "192.168.1.1", false,
          L"This network segment can only set up 5 devices"},
         {"192.168.1.250", "255.255.255.0", "192.168.2.1", false,
-         L"The IP address, the gateway or the mask is not match!"},
+         L"The IP address, the gateway and the mask do not match!"},
         {"192.168.1.250", "", "192.168.1.1", false, L"The IP address, the gateway or the mask is not valid!"},
         {"192.168.1.250", "255.255.0.255", "192.168.1.1", false,
          L"The IP address, the gateway or the mask is not valid!"},
@@ -255,7 +279,7 @@ TEST_F(DialogFixture, EnterRunsTheChecks)
     Fill("192.168.1.20", "255.255.255.0", "192.168.9.1");
     QTest::keyClick(Window(), Qt::Key_Return);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, L"The IP address, the gateway or the mask is not match!");
+    EXPECT_EQ(boxes[0].text, L"The IP address, the gateway and the mask do not match!");
 }
 
 TEST(ModifyIPCommands, FindsTheRowThatShowsAMacInAnyLetterCase)
@@ -304,7 +328,7 @@ TEST_F(DialogFixture, OpeningRefusesWhileABatchRunsOrWithoutCheckedRows)
     const Case cases[] = {
         {"batch while modifying", true, false, 3, L"Modifying,please wait...", &mainWindow},
         {"row while modifying", true, true, 1, L"Modifying,please wait...", &mainWindow},
-        {"batch without checked rows", false, false, 0, L"Please select one device to modify ip at least.",
+        {"batch without checked rows", false, false, 0, L"Please select at least one device to change its IP address.",
          &viewWindow},
         {"batch of four", false, false, 4, nullptr, nullptr},
         {"one row", false, true, 1, nullptr, nullptr},

@@ -1,6 +1,7 @@
 // Runs every test object of the shell in one QApplication.
 #include "Main/tests/ShellTests.h"
 #include "Main/CMainFrameEventImp.h"
+#include "persist/LanguagePack.h"
 #include "runtime/CVXMessageLoopManager.h"
 
 #include <QApplication>
@@ -15,6 +16,9 @@ std::shared_ptr<CMainFrameEventImp>& ShellMainFrame()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The English pack of the program directory, wherever the run starts.
+    g_nLanguage = 0;
+    SetLanguagePackDir(QString::fromUtf8(KW_TEST_SDK_DIR).toStdWString());
     int failed = 0;
     for (const auto& entry : ShellTestRegistry()) {
         std::unique_ptr<QObject> test = entry.second();

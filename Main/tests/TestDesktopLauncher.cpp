@@ -1,11 +1,16 @@
 #include "Main/CDesktopLauncher.h"
+#include "Main/ShellOpenNotice.h"
 #include "Main/tests/ShellTests.h"
+#include "platform/ShellOpen.h"
+#include "runtime/MessageBox.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <string>
+#include <vector>
 
 namespace {
 // Receives what would have gone to the desktop.
@@ -38,14 +43,12 @@ private slots:
         touch(app + "/Manual/notes.txt");
         touch(m_dir.path() + "/secret.pdf");
         QVERIFY(QFile::link(m_dir.path() + "/secret.pdf", app + "/Manual/link.pdf"));
-        for (const char* scheme : {"file", "http", "https"})
-            QDesktopServices::setUrlHandler(scheme, &m_recorder, "open");
+        SetShellOpener([this](const QUrl& url) {
+            m_recorder.open(url);
+            return true;
+        });
     }
-    void cleanupTestCase()
-    {
-        for (const char* scheme : {"file", "http", "https"})
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
+    void cleanupTestCase() { SetShellOpener(nullptr); }
     void init() { m_recorder.urls.clear(); }
 
     void manualPathMustLieInTheManualFolder_data()
@@ -109,6 +112,70 @@ private slots:
         QCOMPARE(CDesktopLauncher::IsWebAddress(address), accepted);
         QCOMPARE(CDesktopLauncher::OpenWebAddress(address), accepted);
         QCOMPARE(m_recorder.urls.size(), accepted ? 1 : 0);
+    }
+
+    // When the desktop cannot open a page or a file the user is told what and why; the
+    // command itself reports nothing more.
+    void failedOpenTellsTheUserWhatAndWhy()
+    {
+        std::vector<std::wstring> boxes;
+        MessageBoxHandler previousBox =
+            SetMessageBoxHandler([&boxes](const wchar_t* text, const wchar_t*, void*, int, char*) {
+                boxes.push_back(text ? text : L"");
+                return 1;
+            });
+        InstallShellOpenNotice();
+        SetShellOpener([](const QUrl&) { return false; });
+        const QString app = m_dir.path() + "/app";
+        QVERIFY(!CDesktopLauncher::OpenManual(app, "ZELConfig_Operation Manual.pdf"));
+        QVERIFY(!CDesktopLauncher::OpenWebAddress("http://192.168.1.10:8080"));
+        const QString manual = CDesktopLauncher::CheckedManualPath(app, "ZELConfig_Operation Manual.pdf");
+        const std::vector<std::wstring> expected = {
+            L"The file could not be opened, because no application for it is set up on this computer:\n" +
+                manual.toStdWString(),
+            L"The web page could not be opened, because no web browser is set up on this computer:\n"
+            L"http://192.168.1.10:8080"};
+        QVERIFY(boxes == expected);
+
+        // xdg-open answers later, by its exit code.
+        struct Case {
+            int code;
+            const wchar_t* text;
+        };
+        const Case cases[] = {
+            {3, L"The web page could not be opened, because no web browser is set up on this computer:"},
+            {4, L"The desktop could not open it:"},
+            {0, nullptr},
+        };
+        QTemporaryDir bin;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        SetShellOpener(nullptr);
+        for (const Case& c : cases) {
+            QFile script(bin.path() + "/xdg-open");
+            QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            script.write(QByteArray("#!/bin/sh\nexit ") + QByteArray::number(c.code) + "\n");
+            script.close();
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            boxes.clear();
+            QVERIFY(CDesktopLauncher::OpenWebAddress("http://192.168.1.11"));
+            if (c.text) {
+                QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), size_t(1), 10000);
+                QCOMPARE(QString::fromStdWString(boxes[0]),
+                         QString::fromWCharArray(c.text) + "\nhttp://192.168.1.11");
+            } else {
+                // Let the helper end; a success shows nothing.
+                QTest::qWait(300);
+                QVERIFY(boxes.empty());
+            }
+        }
+        qputenv("PATH", path);
+        SetShellOpenFailureNotice(nullptr);
+        SetMessageBoxHandler(previousBox);
+        SetShellOpener([this](const QUrl& url) {
+            m_recorder.open(url);
+            return true;
+        });
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "Main/CToolBarEventImp.h"
 #include "Main/CToolBarLeftEventImp.h"
 #include "Main/tests/ShellTests.h"
+#include "platform/ShellOpen.h"
 #include "runtime/MessageBox.h"
 #include "ui/VXControls.h"
 
@@ -12,10 +13,11 @@
 #include <vector>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTimer>
 #include <QUrl>
 
@@ -179,6 +181,40 @@ private slots:
         }
     }
 
+    // A count of any size up to 100,000 stands beside its caption, and the search buttons make
+    // room after the caption; a short count puts everything back.
+    void foundCountPushesItsCaptionAndTheSearchButtons_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("one digit") << 7;
+        QTest::newRow("2000") << 2000;
+        QTest::newRow("100000") << 100000;
+    }
+    void foundCountPushesItsCaptionAndTheSearchButtons()
+    {
+        if (!ControlsBuilt(*m_frame))
+            QSKIP("no controls in this build");
+        auto bar = m_frame->GetToolBarEventImp();
+        QFETCH(int, count);
+        bar->SetFoundCount(count);
+        auto* number = qobject_cast<QLabel*>(AsWidget(bar->GetCountStatic()));
+        auto* caption = qobject_cast<QLabel*>(AsWidget(bar->GetCountCaption()));
+        QWidget* refresh = AsWidget(bar->GetRefreshButton());
+        QWidget* method = AsWidget(bar->GetSearchMethodButton());
+        QVERIFY(number && caption && refresh && method);
+        QFont big = number->font();
+        big.setPixelSize(40);
+        QVERIFY(number->width() >= QFontMetrics(big).horizontalAdvance(number->text()));
+        QVERIFY(number->geometry().right() < caption->x());
+        QFont small = caption->font();
+        small.setPixelSize(20);
+        QVERIFY(caption->x() + QFontMetrics(small).horizontalAdvance(caption->text()) < refresh->x());
+        QVERIFY(refresh->geometry().right() < method->x());
+        bar->SetFoundCount(0);
+        QCOMPARE(caption->x(), 107);
+        QCOMPARE(refresh->x(), 339);
+    }
+
     void postedMessageBoxesShowOnlyWithTheShowFlag_data()
     {
         QTest::addColumn<int>("kind");
@@ -327,11 +363,14 @@ private slots:
         file.close();
 
         UrlRecorder recorder;
-        QDesktopServices::setUrlHandler("file", &recorder, "open");
+        SetShellOpener([&recorder](const QUrl& url) {
+            recorder.open(url);
+            return true;
+        });
         m_frame->OnDlgKeyDown(0, 112);
         m_frame->Menu_OnAction(CMainFrameEventImp::ID_MENU_HELP);
         m_frame->OnDlgKeyDown(0, 113); // F2 opens nothing
-        QDesktopServices::unsetUrlHandler("file");
+        SetShellOpener(nullptr);
         QCOMPARE(recorder.urls.size(), 2);
         for (const QUrl& url : recorder.urls)
             QCOMPARE(url, QUrl::fromLocalFile(QFileInfo(manual).canonicalFilePath()));

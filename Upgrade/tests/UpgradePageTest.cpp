@@ -305,7 +305,7 @@ TEST_F(UpgradePage, BatchUpgradeAsksForCheckedDevicesAndTheFilterWaitsForTheBatc
     Boxes().clear();
     m_page->Dlg_OnCommand(CUpgradeEventImp::ID_BTN_BATCH);
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, L"Please select a upgrade device.");
+    EXPECT_EQ(Boxes()[0].text, L"Please select a device to upgrade.");
 
     m_page->GetListCtrl()->SetCheck(0, 1);
     m_page->Dlg_OnCommand(2133);
@@ -351,7 +351,7 @@ TEST_F(UpgradePage, ExportedDevicesComeBackOnceByImport)
     Boxes().clear();
     m_page->Dlg_OnCommand(CUpgradeEventImp::ID_BTN_EXPORT);
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, L"Export device list succeed!");
+    EXPECT_EQ(Boxes()[0].text, L"The device list was exported.");
 
     m_page->ResetView();
     ChosenFile() = ChosenFile() + "/Device.xls";

@@ -261,7 +261,7 @@ TEST(UpgradeUILogic, TheMinuteTickEndsASilentDeviceAtTheTimeOut)
     EXPECT_EQ(page.Task(1).nMinutes, 0);  // waiting tasks do not count
     page.logic->SetTime();
     EXPECT_EQ(page.view->Result(0), UPGRADE_RESULT_TIMEOUT);
-    EXPECT_EQ(page.view->Status(0), L"Upgrade timeout");
+    EXPECT_EQ(page.view->Status(0), L"Upgrade timed out");
     EXPECT_EQ(page.Task(0).nState, UPGRADE_FINISHED);
     EXPECT_TRUE(page.view->buttons[0]);
 

@@ -188,7 +188,16 @@ TEST_F(ConfigTest, ValuesAreReadByTheFileRulesAndClampedToTheDialogRanges)
     } kCases[] = {
         {"bool Yes is true", "<SearchBoadcast value=\"Yes\"/>", [](const CUIConfig& c) { EXPECT_TRUE(c.SearchBoadcast); }},
         {"bool TRUE is true", "<SearchByIp value=\"TRUE\"/>", [](const CUIConfig& c) { EXPECT_TRUE(c.SearchByIp); }},
-        {"bool 2 keeps the default", "<SearchBoadcast value=\"2\"/>", [](const CUIConfig& c) { EXPECT_FALSE(c.SearchBoadcast); }},
+        {"bool 2 keeps the default", "<SearchBoadcast value=\"2\"/>", [](const CUIConfig& c) {
+             EXPECT_FALSE(c.SearchBoadcast);
+             EXPECT_FALSE(c.IsStored(L"SearchBoadcast"));
+         }},
+        {"a stored false bool is stored", "<SearchByIp value=\"0\"/>", [](const CUIConfig& c) {
+             EXPECT_FALSE(c.SearchByIp);
+             EXPECT_TRUE(c.IsStored(L"SearchByIp"));
+             EXPECT_FALSE(c.IsStored(L"SearchBoadcast"));
+             EXPECT_FALSE(c.IsStored(L"Port"));
+         }},
         {"int abc keeps the default", "<Port value=\"abc\"/>", [](const CUIConfig& c) { EXPECT_EQ(c.Port, 37777); }},
         {"int without value keeps the default", "<Port Default=\"1\"/>", [](const CUIConfig& c) { EXPECT_EQ(c.Port, 37777); }},
         {"int beyond 32 bits keeps the default", "<Port value=\"99999999999\"/>", [](const CUIConfig& c) { EXPECT_EQ(c.Port, 37777); }},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -159,4 +160,26 @@ TEST_F(TaskTraceTest, LongTaskNamesAreCutToTheLineBuffer)
     ASSERT_EQ(m_lines.size(), 2u);
     EXPECT_EQ(m_lines[0].size(), 255u);
     EXPECT_EQ(m_lines[1].size(), 511u);
+}
+
+TEST(DebugOutput, WritesNothingWithoutASinkAndFormatsLinesForOne)
+{
+    const char* value = std::getenv("KW_DEBUG_OUTPUT");
+    if (value && std::string(value) == "1")
+        GTEST_SKIP() << "KW_DEBUG_OUTPUT=1 sends the stream to stderr";
+    DebugOutputSink previous = SetDebugOutputSink(nullptr);
+    testing::internal::CaptureStderr();
+    OutputDebugStringA("1\r");
+    DebugOutputLine("ClearVecTask----");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    std::vector<std::string> lines;
+    SetDebugOutputSink([&lines](const char* text) { lines.push_back(text); });
+    DebugOutputLine("%s %d", "path", 7);
+    DebugOutputLine("%s", std::string(2000, 'x').c_str());
+    SetDebugOutputSink(previous);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "path 7\n");
+    EXPECT_EQ(lines[1].size(), 1024u);
+    EXPECT_EQ(lines[1].back(), '\n');
 }

@@ -125,11 +125,11 @@ TEST(TextHelpers, HexText)
         std::vector<int> bytes;
     };
     const Case cases[] = {
-        {"4a4B", 8, 2, {0x4A, 0x4B, 0}},
-        {"4a4", 8, 1, {0x4A, 0}},
+        {"4a4B", 8, 2, {0x4A, 0x4B, 0xEE}},
+        {"4a4", 8, 1, {0x4A, 0xEE}},
         {"4a4B", 1, 1, {0x4A, 0xEE}},
-        {"4aZZ4b", 8, 1, {0x4A, 0}},
-        {"", 8, 0, {0}},
+        {"4aZZ4b", 8, 1, {0x4A, 0xEE}},
+        {"", 8, 0, {0xEE}},
     };
     for (const Case& c : cases) {
         unsigned char out[8];

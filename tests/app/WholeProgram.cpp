@@ -14,7 +14,7 @@
 #include <QWidget>
 
 namespace {
-bool WriteSettings(const QString& appDir, int nLanguage)
+bool WriteSettings(const QString& appDir, int nLanguage, const QString& extra)
 {
     if (!QDir().mkpath(appDir + "/Config"))
         return false;
@@ -23,8 +23,9 @@ bool WriteSettings(const QString& appDir, int nLanguage)
         return false;
     const QString text = QString("<Setting>\n<UIConfig>\n"
                                  "<Language value=\"%1\" Default=\"0\" Min=\"0\" Max=\"0\" Scale=\"0\"/>\n"
-                                 "</UIConfig>\n</Setting>\n")
-                             .arg(nLanguage);
+                                 "%2</UIConfig>\n</Setting>\n")
+                             .arg(nLanguage)
+                             .arg(extra);
     return f.write(text.toUtf8()) > 0;
 }
 
@@ -55,7 +56,7 @@ bool CWholeProgram::Start(const WholeProgramOptions& options, QString* error)
         return fail("no temporary directory");
 
     const QString appDir = QCoreApplication::applicationDirPath();
-    if (!WriteSettings(appDir, options.nLanguage))
+    if (!WriteSettings(appDir, options.nLanguage, options.extraSettings))
         return fail("cannot write the settings file in " + appDir);
     // The settings key and anything else per user stay in the test's own directory.
     qputenv("XDG_CONFIG_HOME", m_tempDir.filePath("config").toLocal8Bit());

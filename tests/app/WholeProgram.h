@@ -19,6 +19,7 @@ struct WholeProgramOptions {
     int nSpeed = 1;           // KWSDK_SPEED of the stand-in's clock
     int nWidth = 1000;        // main window size once shown
     int nHeight = 700;
+    QString extraSettings;    // more key elements of <UIConfig> written to the settings file
 };
 
 class CWholeProgram {

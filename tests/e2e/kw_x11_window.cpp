@@ -1,8 +1,9 @@
 // Test helper for the whole-program runs under Xvfb: finds a mapped top-level window by
 // its title, asks it to close as a window manager would (WM_DELETE_WINDOW), or saves a
 // picture of the screen.
-//   kw_x11_window wait  TITLE TIMEOUT_MS   exit 0 once a mapped window has the title
-//   kw_x11_window close TITLE              exit 0 when the request was sent
+//   kw_x11_window wait  TITLE TIMEOUT_MS   exit 0 once a mapped window has the title and
+//                                          lists WM_DELETE_WINDOW in its WM_PROTOCOLS
+//   kw_x11_window close TITLE              exit 0 when the server took the request
 //   kw_x11_window gone  TITLE TIMEOUT_MS   exit 0 once no mapped window has the title
 //   kw_x11_window grab  FILE.png
 #include <QGuiApplication>
@@ -40,6 +41,24 @@ std::string TextProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t propert
     return text;
 }
 
+// The window's WM_PROTOCOLS holds WM_DELETE_WINDOW: the toolkit listens for the request.
+bool TakesDeleteRequest(xcb_connection_t* c, xcb_window_t w)
+{
+    const xcb_atom_t protocols = Atom(c, "WM_PROTOCOLS");
+    const xcb_atom_t deleteWindow = Atom(c, "WM_DELETE_WINDOW");
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, protocols, XCB_ATOM_ATOM, 0, 64), nullptr);
+    bool found = false;
+    if (r && r->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+        const int n = xcb_get_property_value_length(r) / 4;
+        for (int i = 0; i < n && !found; ++i)
+            found = atoms[i] == deleteWindow;
+    }
+    std::free(r);
+    return found;
+}
+
 bool IsMapped(xcb_connection_t* c, xcb_window_t w)
 {
     xcb_get_window_attributes_reply_t* r = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
@@ -69,11 +88,20 @@ std::vector<xcb_window_t> FindWindows(xcb_connection_t* c, const std::string& ti
     return found;
 }
 
+bool ReadyForClose(xcb_connection_t* c, const std::string& title)
+{
+    for (xcb_window_t w : FindWindows(c, title))
+        if (TakesDeleteRequest(c, w))
+            return true;
+    return false;
+}
+
+// present: a mapped window with the title that takes WM_DELETE_WINDOW; else no mapped one.
 bool WaitFor(xcb_connection_t* c, const std::string& title, int timeoutMs, bool present)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     do {
-        if (FindWindows(c, title).empty() != present)
+        if (present ? ReadyForClose(c, title) : FindWindows(c, title).empty())
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     } while (std::chrono::steady_clock::now() < end);
@@ -93,8 +121,15 @@ int Close(xcb_connection_t* c, const std::string& title)
     ev.type = Atom(c, "WM_PROTOCOLS");
     ev.data.data32[0] = Atom(c, "WM_DELETE_WINDOW");
     ev.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, windows.front(), XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
-    xcb_flush(c);
+    // A round trip: the server has read and delivered the request before we hang up, and an
+    // X error (a window that went away) fails the test instead of passing unnoticed.
+    const xcb_void_cookie_t cookie = xcb_send_event_checked(c, 0, windows.front(), XCB_EVENT_MASK_NO_EVENT,
+                                                            reinterpret_cast<const char*>(&ev));
+    if (xcb_generic_error_t* error = xcb_request_check(c, cookie)) {
+        std::fprintf(stderr, "the X server refused the close request: error %d\n", error->error_code);
+        std::free(error);
+        return 1;
+    }
     return 0;
 }
 

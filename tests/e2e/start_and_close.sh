@@ -67,21 +67,14 @@ PY
 (cd / && KWSDK_FLEET="$work/fleet.json" QT_QPA_PLATFORM=xcb exec "$work/bin/$name") >"$work/program.log" 2>&1 &
 app_pid=$!
 
-"$x11" wait "$title" 60000 || fail "no window titled '$title' appeared"
+"$x11" wait "$title" 60000 || fail "no window titled '$title' that takes WM_DELETE_WINDOW appeared"
 if [ -n "${KW_E2E_SCREENSHOT:-}" ]; then
   sleep 1
   "$x11" grab "$KW_E2E_SCREENSHOT" || echo "screenshot failed"
 fi
-# Asked as a window manager would; a request that arrives before the program listens is repeated.
-closed=no
-for _ in 1 2 3 4; do
-  "$x11" close "$title" || fail "could not ask the window to close"
-  if "$x11" gone "$title" 5000; then
-    closed=yes
-    break
-  fi
-done
-[ "$closed" = yes ] || fail "the window is still shown after the close requests"
+# Asked once, as a window manager would; the helper waited above until the window listens.
+"$x11" close "$title" || fail "the close request was not delivered"
+"$x11" gone "$title" 30000 || fail "the window is still shown 30 s after the close request"
 
 for _ in $(seq 1 600); do
   kill -0 "$app_pid" 2>/dev/null || break

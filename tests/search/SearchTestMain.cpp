@@ -1,6 +1,7 @@
 // One process for every search test: loop 1 on this thread under a QCoreApplication, loop 3 on
 // its worker thread, and the SDK stand-ins with a small fleet and a fast clock.
 #include "Main/DeviceSdk.h"
+#include "persist/LanguagePack.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXThreadEx_Qt.h"
 #include "tests/search/SearchFleet.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
+    // The English pack of the program directory, wherever the run starts.
+    g_nLanguage = 0;
+    SetLanguagePackDir(QString::fromUtf8(KW_TEST_PROGRAM_DIR).toStdWString());
 
     setenv("KWSDK_SPEED", "50", 0);
 

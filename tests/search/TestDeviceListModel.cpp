@@ -350,14 +350,14 @@ TEST_F(DeviceListModelTest, BroadcastFailureIsReported)
     EXPECT_EQ(host->toolBar->searching, (std::vector<bool>{false, false}));
 }
 
-TEST_F(DeviceListModelTest, SearchTypeOutsideTheKnownOnesIsTheDefault)
+TEST_F(DeviceListModelTest, SearchTypeOutsideTheKnownOnesSearchesNothing)
 {
     struct Case {
         int type;
         int normal;
     };
-    const Case cases[] = {{1, 1}, {2, 2}, {3, 3}, {0, SEARCH_TYPE_DEFAULT}, {-1, SEARCH_TYPE_DEFAULT},
-                          {4, SEARCH_TYPE_DEFAULT}};
+    const Case cases[] = {{1, 1}, {2, 2}, {3, 3}, {0, SEARCH_TYPE_NONE}, {-1, SEARCH_TYPE_NONE},
+                          {4, SEARCH_TYPE_NONE}};
     for (const auto& c : cases)
         EXPECT_EQ(NormalizeSearchType(c.type), c.normal) << c.type;
 }

@@ -5,6 +5,7 @@
 #include "Main/CMainFrameEventImp.h"
 #include "Main/CMainFrameChildren.h"
 #include "Main/DeviceSdk.h"
+#include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXThreadEx_Qt.h"
@@ -58,6 +59,9 @@ int main(int argc, char** argv)
 {
     setenv("KWSDK_SPEED", "20", 0);
     QApplication app(argc, argv);
+    // The English pack of the program directory, wherever the run starts.
+    g_nLanguage = 0;
+    SetLanguagePackDir(QString::fromUtf8(KW_TEST_PROGRAM_DIR).toStdWString());
     QTemporaryDir dir;
     const QString fleetPath = dir.filePath("fleet.json");
     QFile fleet(fleetPath);

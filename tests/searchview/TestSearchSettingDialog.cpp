@@ -109,7 +109,13 @@ private slots:
             QCOMPARE(g_UIConfig.SearchIpE, savedEnd);
         }
         QVERIFY(WaitIdle());
-        // Without the address range the search is a broadcast one, which stays open.
+        if (message.isEmpty() && !range) {
+            // Neither kind of search chosen: the search that started finds nothing.
+            int found = 0;
+            for (const auto& dev : *DeviceList()->GetDeviceList())
+                found += dev->bManualAdd ? 0 : 1;
+            QCOMPARE(found, 0);
+        }
         DeviceList()->StopSearch(0);
         QVERIFY(WaitIdle());
         g_UIConfig.User = savedUser;

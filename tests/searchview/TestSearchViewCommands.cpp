@@ -8,12 +8,12 @@
 #include "Main/WebLoginAddress.h"
 #include "persist/UIConfig.h"
 #include "persist/WorkbookFile.h"
+#include "platform/ShellOpen.h"
 #include "tests/searchview/SearchViewTests.h"
 #include "ui/controls/CVXQTButton.h"
 #include "ui/controls/CVXQTListCtrl.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,7 +105,7 @@ private slots:
         CheckRows(ListIPs());
         ClearBoxes();
         SearchView()->OnBtnExport();
-        QVERIFY(HasBox(L"Export device list succeed!"));
+        QVERIFY(HasBox(L"The device list was exported."));
         QVERIFY(QFile(QString::fromStdString(stem + ".xls")).size() > 100);
 
         RemoveAllDevices();
@@ -272,7 +272,10 @@ private slots:
     void webLoginOpensTheSelectedDevicesPage()
     {
         UrlCatcher catcher;
-        QDesktopServices::setUrlHandler("http", &catcher, "open");
+        SetShellOpener([&catcher](const QUrl& url) {
+            catcher.open(url);
+            return true;
+        });
         const int row = RowOfIP("10.1.0.10");
         QVERIFY(row >= 0);
         ClickRow(row);
@@ -280,18 +283,21 @@ private slots:
         // A row that no longer shows a listed device opens nothing.
         ClickRow(99);
         SearchView()->OnBtnWebLogin();
-        QDesktopServices::unsetUrlHandler("http");
+        SetShellOpener(nullptr);
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl("http://10.1.0.10:8080")});
     }
 
     void rowButtonsActOnTheirOwnRow()
     {
         UrlCatcher catcher;
-        QDesktopServices::setUrlHandler("http", &catcher, "open");
+        SetShellOpener([&catcher](const QUrl& url) {
+            catcher.open(url);
+            return true;
+        });
         // A real click: the list reports the row, then the button's command reaches the view's map.
         for (const char* ip : {"10.1.0.9", "10.1.0.10"})
             QtList()->RowButton(RowOfIP(ip), CSearchDevEventImp::IDC_ROW_WEB_LOGIN)->click();
-        QDesktopServices::unsetUrlHandler("http");
+        SetShellOpener(nullptr);
         QCOMPARE(catcher.urls, (QList<QUrl>{QUrl("http://10.1.0.9"), QUrl("http://10.1.0.10:8080")}));
         QCOMPARE(SearchView()->GetSelectedRow(), RowOfIP("10.1.0.10"));
     }

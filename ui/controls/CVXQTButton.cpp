@@ -1,5 +1,6 @@
 #include "ui/controls/CVXQTButton.h"
 
+#include "platform/DebugOutput.h"
 #include "ui/controls/ControlSupport.h"
 #include "ui/controls/FadeAnimation.h"
 
@@ -148,13 +149,13 @@ void CVXQTButton::mouseReleaseEvent(QMouseEvent* event)
 
 void CVXQTButton::mouseMoveEvent(QMouseEvent* event)
 {
-    qDebug() << "mousemove over";
+    DebugOutputLine("mousemove over");
     if (event->buttons() & Qt::LeftButton) {
         SetState(1);
         if (m_pSink)
             m_pSink->BTN_OnMouseMove(m_nCtrlID, 0, POINT{0, 0});
     } else if (m_nState != 0 && m_nState != 1) {
-        qDebug() << "mousemove enter";
+        DebugOutputLine("mousemove enter");
         SetState(0);
     }
     QPushButton::mouseMoveEvent(event);

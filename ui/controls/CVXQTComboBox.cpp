@@ -1,5 +1,6 @@
 #include "ui/controls/CVXQTComboBox.h"
 
+#include "platform/DebugOutput.h"
 #include "ui/controls/ControlSupport.h"
 
 #include <QAbstractItemView>
@@ -207,7 +208,7 @@ void CVXQTComboBox::enterEvent(QEnterEvent* event)
 void CVXQTComboBox::leaveEvent(QEvent* event)
 {
     if (!PopupActive()) {
-        qDebug() << "leave";
+        DebugOutputLine("leave");
         m_nState = 0;
         update();
     }

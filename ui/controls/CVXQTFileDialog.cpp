@@ -1,5 +1,6 @@
 #include "ui/controls/CVXQTFileDialog.h"
 
+#include "platform/DebugOutput.h"
 #include "ui/controls/ControlSupport.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,7 @@ QString QtChooser(QWidget* parent, bool fileMode, bool save, const QString& star
     QFileDialog dialog(parent, QString(), QString(), QString());
     dialog.setDirectory(start);
     if (fileMode) {
-        qDebug("%s %s", qPrintable(start), qPrintable(filter));
+        DebugOutputLine("%s %s", qPrintable(start), qPrintable(filter));
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
         dialog.setNameFilter(filter);

@@ -1,5 +1,6 @@
 #include "ui/controls/CVXQTListCtrl.h"
 
+#include "platform/DebugOutput.h"
 #include "ui/controls/CVXListCellView.h"
 #include "ui/controls/CVXQTButton.h"
 #include "ui/controls/CVXQTPictureCtrl.h"
@@ -749,7 +750,7 @@ void CVXQTListCtrl::RADIO_OnClicked(int checked, int id, POINT)
 
 void CVXQTListCtrl::OnCheckClicked(BOOL checked)
 {
-    qDebug() << "CVXQTListCtrl::OnCheckClicked";
+    DebugOutputLine("CVXQTListCtrl::OnCheckClicked");
     bool all = checked != 0;
     if (all) {
         for (QWidget* w : AllRegistered(CVXListCellView::KindRadio)) {
@@ -997,7 +998,7 @@ void CVXQTListCtrl::OnRowsMoved()
 // ---- scrolling ----
 
 void CVXQTListCtrl::OnrangeChanged(int, int maximum) { m_nHScrollMax = maximum; }
-void CVXQTListCtrl::OnHeaderPosChanged1(int pos) { qDebug("h1 pos change %d", pos); }
+void CVXQTListCtrl::OnHeaderPosChanged1(int pos) { DebugOutputLine("h1 pos change %d", pos); }
 void CVXQTListCtrl::OnVerPosBarChanged(int) {}
 
 void CVXQTListCtrl::OnHeaderPosChanged(int pos)

@@ -40,13 +40,14 @@ void CVXQTStatic::SetCursor() {}
 int CVXQTStatic::SetSkin() { return 1; }
 void CVXQTStatic::ShowWindow(int show) { setVisible(show != 0); }
 
+// A move lays the label out again: it keeps the rectangle and grows where its text needs more.
 void CVXQTStatic::MoveWindow(RECT* rect)
 {
     if (rect)
-        setGeometry(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+        FitText(QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top), PaintFont());
 }
 
-void CVXQTStatic::MoveWindow(int x, int y, int width, int height) { setGeometry(x, y, width, height); }
+void CVXQTStatic::MoveWindow(int x, int y, int width, int height) { FitText(QRect(x, y, width, height), PaintFont()); }
 
 int CVXQTStatic::GetStaticText(wchar_t* buf, int size) const
 {
@@ -57,7 +58,8 @@ int CVXQTStatic::GetStaticText(wchar_t* buf, int size) const
 void CVXQTStatic::SetStaticText(const wchar_t* text)
 {
     setText(QStringFromWide(text));
-    FitText(geometry(), font());
+    // Measured in the font it is painted with; a move lays it out from its rectangle again.
+    FitText(geometry(), PaintFont());
 }
 
 void CVXQTStatic::SetTextAlignFlag(UINT flags)

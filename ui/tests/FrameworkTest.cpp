@@ -34,6 +34,12 @@ public:
     std::vector<Cell> cells;
 };
 
+class CRecordingStatic : public CVXStatic {
+public:
+    void SetStaticText(const wchar_t* pszText) override { texts.push_back(pszText); }
+    std::vector<std::wstring> texts;
+};
+
 }  // namespace
 
 class FrameworkTest : public QObject {
@@ -144,6 +150,22 @@ private slots:
         QCOMPARE(list.cells[0].text, std::wstring(L"-42"));
         QCOMPARE(list.cells[1].row, 3);
         QCOMPARE(list.cells[2].text, std::wstring(L"\u4e2d"));
+    }
+
+    void staticHelpersTakeShortUtf8AndNumbers()
+    {
+        CRecordingStatic label;
+        const std::string limit(64, 'a');
+        SetStaticTextUtf8(&label, "\xe4\xb8\xad");
+        SetStaticTextUtf8(&label, limit.c_str());
+        SetStaticTextUtf8(&label, (limit + "a").c_str());  // longer than 64 bytes: ignored
+        SetStaticInt(&label, -7);
+        SetStaticInt(nullptr, 1);
+        SetStaticTextUtf8(nullptr, "x");
+        QCOMPARE(label.texts.size(), size_t(3));
+        QCOMPARE(label.texts[0], std::wstring(L"\u4e2d"));
+        QCOMPARE(label.texts[1], std::wstring(64, L'a'));
+        QCOMPARE(label.texts[2], std::wstring(L"-7"));
     }
 
     void builtInVideoLayouts()

@@ -112,6 +112,10 @@ private slots:
         QVERIFY(Same(r - CVXPoint(1, 1), RECT{-1, -1, 9, 9}));
         QVERIFY(Same(CVXSize(2, 3) + static_cast<const RECT*>(r), RECT{2, 3, 12, 13}));
         QVERIFY(CVXPoint(5, 7) - CVXPoint(2, 3) == CVXSize(3, 4));
+        // A non-const RECT pointer deflates, as the const one does.
+        RECT deflate{1, 2, 3, 4};
+        QVERIFY(Same(r - &deflate, RECT{1, 2, 7, 6}));
+        QVERIFY(Same(r - static_cast<const RECT*>(&deflate), RECT{1, 2, 7, 6}));
     }
 
     void shapeOperations()

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -139,6 +141,87 @@ TEST(SearchViewModifyIP, BatchButtonWithoutCheckedRowsOpensNoDialog)
     ViewBoxes().clear();
     View()->OnBtnBatchModifyIP();
     ASSERT_EQ(ViewBoxes().size(), 1u);
-    EXPECT_EQ(ViewBoxes()[0].text, L"Please select one device to modify ip at least.");
+    EXPECT_EQ(ViewBoxes()[0].text, L"Please select at least one device to change its IP address.");
     EXPECT_FALSE(static_cast<QWidget*>(View()->GetModifyIPDlg()->GetUIWnd())->isVisible());
+}
+
+namespace {
+
+// Runs during the modal dialog, before AnswerNextDialog's OK: deletes the devices at ips
+// through the view's Delete button, so the list is rebuilt under the open dialog.
+void DeleteWhileTheDialogIsOpen(std::vector<std::string> ips)
+{
+    QTimer::singleShot(0, [ips] {
+        CheckOnly(ips);
+        View()->OnBtnDelete();
+    });
+}
+
+bool AnyBoxSays(const std::wstring& part)
+{
+    for (const ViewBox& box : ViewBoxes())
+        if (box.text.find(part) != std::wstring::npos)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(SearchViewModifyIP, RowCommandChangesTheChosenDeviceAfterTheListWasRebuiltUnderTheDialog)
+{
+    ASSERT_TRUE(SearchViewAgain());
+    ASSERT_EQ(ViewList()->GetItemCount(), 3);
+    // The chosen device is the changeable one on the lower row; a device above it is deleted
+    // while the dialog is open, so the chosen row number then shows its lower neighbour.
+    const char* macA = "3c:ef:8c:40:00:10";
+    const char* macB = "3c:ef:8c:40:00:11";
+    const bool aLower = RowOfIP(ViewFleetAddress(macA)) > RowOfIP(ViewFleetAddress(macB));
+    const std::string chosenMac = aLower ? macA : macB;
+    const std::string chosenIp = ViewFleetAddress(chosenMac);
+    const int chosenRow = RowOfIP(chosenIp);
+    ASSERT_GE(chosenRow, 1);
+    const std::string deletedIp = CellText(chosenRow - 1, CSearchDevEventImp::COL_IP);
+    std::vector<std::pair<std::string, std::string>> others;  // MAC, address
+    for (const char* mac : {macA, macB, "3c:ef:8c:40:00:12"})
+        if (mac != chosenMac)
+            others.emplace_back(mac, ViewFleetAddress(mac));
+
+    ClickViewRow(chosenRow);
+    DeleteWhileTheDialogIsOpen({deletedIp});
+    std::wstring label;
+    AnswerNextDialog({"10.1.0.25", true}, &label);
+    View()->OnBtnModifyIP();
+    ASSERT_TRUE(WaitViewIdle());
+
+    EXPECT_EQ(ViewFleetAddress(chosenMac), "10.1.0.25");
+    for (const auto& other : others)
+        EXPECT_EQ(ViewFleetAddress(other.first), other.second) << other.first;
+    const int row = RowOfIP(chosenIp);
+    ASSERT_GE(row, 0);
+    EXPECT_NE(ViewList()->RowButton(row, kResultId), nullptr);
+}
+
+TEST(SearchViewModifyIP, BatchChangesTheDevicesStillListedAndReportsTheOneThatLeft)
+{
+    ASSERT_TRUE(SearchViewAgain());
+    const std::string leaving = ViewFleetAddress("3c:ef:8c:40:00:10");
+    const std::string staying = ViewFleetAddress("3c:ef:8c:40:00:11");
+    ASSERT_GE(RowOfIP(leaving), 0);
+    ASSERT_GE(RowOfIP(staying), 0);
+    CheckOnly({leaving, staying});
+    // The delete unchecks the staying device and removes the leaving one: neither the checks
+    // nor the rows of the moment the dialog opened remain.
+    DeleteWhileTheDialogIsOpen({leaving});
+    ViewBoxes().clear();
+    std::wstring label;
+    AnswerNextDialog({"10.1.0.35", false}, &label);
+    View()->OnBtnBatchModifyIP();
+    ASSERT_TRUE(WaitViewIdle());
+
+    EXPECT_EQ(ViewFleetAddress("3c:ef:8c:40:00:11"), "10.1.0.35");
+    EXPECT_EQ(ViewFleetAddress("3c:ef:8c:40:00:10"), leaving);
+    const std::wstring expected = L"These devices left the list before OK and were not changed:\n" +
+                                  QString::fromStdString(leaving).toStdWString();
+    EXPECT_TRUE(AnyBoxSays(expected));
+    EXPECT_NE(ViewList()->RowButton(RowOfIP(staying), kResultId), nullptr);
 }

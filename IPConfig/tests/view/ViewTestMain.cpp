@@ -3,6 +3,7 @@
 // With KW_IPCONFIG_SHOT_DIR set, the view after a batch is also written there as a PNG.
 #include "Main/CMainFrameEventImp.h"
 #include "Main/DeviceSdk.h"
+#include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXThreadEx_Qt.h"
@@ -36,6 +37,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     setenv("KWSDK_SPEED", "50", 0);
     QApplication app(argc, argv);
+    // The English pack of the program directory, wherever the run starts.
+    g_nLanguage = 0;
+    SetLanguagePackDir(QString::fromUtf8(KW_TEST_PROGRAM_DIR).toStdWString());
     QTemporaryDir dir;
     g_dir = &dir;
     if (!dir.isValid() || !WriteViewFleet(ViewFleetPath()))

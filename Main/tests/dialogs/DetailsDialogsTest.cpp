@@ -151,8 +151,8 @@ TEST(ConfigResultDialog, TypesAndCodes)
     EXPECT_EQ(ValueText(*dlg, CDetialsResDlgEventImp::ROW_TYPE), "");
 
     const char* codes[18] = {"Fail", "Success", "Login Error", "Fail", "Fail", "Fail", "Fail", "Fail", "Fail", "Fail",
-                             "Incorrect password.", "Account doesn't exist.", "Login over time.",
-                             "Account has been registered.", "Account has been locked.",
+                             "Incorrect password.", "The account does not exist.", "The login timed out.",
+                             "The account is logged in already.", "Account has been locked.",
                              "Account is in the blacklist.", "System is busy.", "Connection failed."};
     for (int code = 0; code <= 17; ++code) {
         dlg->SetConfigResult(L"10.0.0.1", 7, code);

@@ -128,7 +128,9 @@ TEST(AboutDialog, ReturnEscapeAndCloseAnswerTwo)
     const int answer = RunWithStep([&] { return about->GetDialog()->DoModalDlg(); },
                                    [](QWidget* w) { ClickButton(w, QStringLiteral("Close")); });
     EXPECT_EQ(answer, 2);
-    EXPECT_TRUE(LabelTexts(WidgetOf(about->GetDialog())).contains(QStringLiteral("ProductVer")));
+    // The version line is the build's.
+    EXPECT_TRUE(LabelTexts(WidgetOf(about->GetDialog())).contains(QStringLiteral("Version " KW_PROJECT_VERSION)));
+    EXPECT_TRUE(LabelTexts(WidgetOf(about->GetDialog())).contains(QStringLiteral("Copyright (C) 2026 ZELConfig developers")));
 }
 
 TEST(AboutDialog, OnlyWebAddressesAreOpened)
@@ -178,7 +180,10 @@ TEST(AboutDialog, WebSiteTextTurnsBlueUnderTheMouse)
     ASSERT_TRUE(dlg && site);
     dlg->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
-    EXPECT_TRUE(site->isVisible());
+    // Hidden as built (no web address is offered); shown here for its colours.
+    EXPECT_FALSE(site->isVisible());
+    about->GetWebSiteButton()->SetWindowTextW(L"http://www.example.com");
+    site->show();
     EXPECT_EQ(BluePixels(site), 0);
     QTest::mouseMove(site, site->rect().center());
     EXPECT_GT(BluePixels(site), 0);

@@ -99,11 +99,11 @@ TEST_F(UserConfigDialog, RangeTable)
     const RangeRow rows[] = {
         {"65535", "5", "30", nullptr},
         {"0", "30", "5", nullptr},
-        {"65536", "20", "30", "Parameter out of rang."},
-        {"5050", "4", "30", "Parameter out of rang."},
-        {"5050", "31", "30", "Parameter out of rang."},
-        {"5050", "20", "4", "Parameter out of rang."},
-        {"5050", "20", "31", "Parameter out of rang."},
+        {"65536", "20", "30", "Parameter out of range."},
+        {"5050", "4", "30", "Parameter out of range."},
+        {"5050", "31", "30", "Parameter out of range."},
+        {"5050", "20", "4", "Parameter out of range."},
+        {"5050", "20", "31", "Parameter out of range."},
         {"", "20", "30", "Parameter can't be empty."},
         {"99999", "", "99", "Parameter can't be empty."},
     };

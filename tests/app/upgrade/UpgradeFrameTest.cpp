@@ -193,7 +193,7 @@ private slots:
     {
         RunBatch({30});
         QCOMPARE(Result(30), int(UPGRADE_RESULT_TIMEOUT));
-        QCOMPARE(Note(30), QString("Upgrade timeout"));
+        QCOMPARE(Note(30), QString("Upgrade timed out"));
     }
 
     // Three in flight when it comes back: it is one of them and resumes. The offline message
@@ -261,7 +261,7 @@ private slots:
             int host;
             const char* note;
         } expected[] = {
-            {70, "Can't stop upgrading"}, {71, "Stop upgrading"},   {72, "Can't stop upgrading"},
+            {70, "Cannot stop the upgrade"}, {71, "Stop upgrading"},   {72, "Cannot stop the upgrade"},
             {73, "Cancel Operation"},     {74, "Cancel Operation"},
         };
         for (const auto& e : expected) {

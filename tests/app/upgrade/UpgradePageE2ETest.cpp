@@ -151,7 +151,7 @@ private slots:
         QTest::mouseClick(AsWidget(m_page->GetBatchButton()), Qt::LeftButton);
         QVERIFY(CWholeProgram::WaitFor([&] { return !m_logic->IsUpgrading(); }, 20000));
         QCOMPARE(Result(kSilent), int(UPGRADE_RESULT_CANCELLED));
-        QCOMPARE(Cell(Row(kSilent), CUpgradeEventImp::COL_NOTE), QString("Can't stop upgrading"));
+        QCOMPARE(Cell(Row(kSilent), CUpgradeEventImp::COL_NOTE), QString("Cannot stop the upgrade"));
         CWholeProgram::Pump(300);
         QVERIFY(!m_program.SaveScreenshot("upgrade_end").isEmpty());
     }

@@ -8,8 +8,11 @@
 #include "ui/controls/ControlSupport.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMovie>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +38,8 @@ private slots:
     void drawTextFlags();
     void staticGrowsToFitItsText();
     void staticTextReadAndColours();
+    void countPushesItsCaption_data();
+    void countPushesItsCaption();
     void pictureKeepsImageOnFailedLoad();
     void animatedPictureWithoutMovie();
     void fileDialogBuffersAndLastPlace();
@@ -75,6 +80,52 @@ void LabelTests::staticGrowsToFitItsText()
     label->SetStaticText(L"a long text that has to wrap over several lines in a narrow label");
     QCOMPARE(label->width(), fitted);
     QVERIFY(label->height() > 10);
+}
+
+void LabelTests::countPushesItsCaption_data()
+{
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("large font, 2000") << 40 << "2000";
+    QTest::newRow("large font, 100000") << 40 << "100000";
+    QTest::newRow("small font, 100000") << 15 << "100000";
+    QTest::newRow("one digit stays in place") << 40 << "7";
+}
+
+// The count takes the width its text needs in the font it is painted with, the caption moves
+// along, and a later short count gives the room back.
+void LabelTests::countPushesItsCaption()
+{
+    QFETCH(int, pixelSize);
+    QFETCH(QString, count);
+    RecordingParent parent;
+    auto* number = new CVXQTStatic;
+    auto* caption = new CVXQTStatic;
+    number->SetTextSize(pixelSize);
+    number->SetTextAlignFlag(0x25);
+    const RECT countRect = {45, 15, 105, 52};
+    const RECT captionRect = {107, 30, 307, 50};
+    number->Create(L"0", 0x10000000, countRect, &parent, 1);
+    caption->Create(L"Devices were found", 0x10000000, captionRect, &parent, 2);
+    number->SetStaticText(count.toStdWString().c_str());
+    const int growth = PlaceCountAndCaption(number, countRect, caption, captionRect);
+
+    QFont font = number->font();
+    font.setPixelSize(pixelSize);
+    const int needed = QFontMetrics(font).horizontalAdvance(count);
+    QVERIFY2(number->width() >= needed, qPrintable(QString("%1 < %2").arg(number->width()).arg(needed)));
+    QCOMPARE(number->x(), 45);
+    QCOMPARE(growth, std::max(0, number->geometry().right() + 1 - 105));
+    QCOMPARE(caption->x(), 107 + growth);
+    // The text keeps a gap before the caption: centred in the count, its end lies left of it.
+    QVERIFY(caption->x() > number->geometry().right());
+    if (growth > 0)
+        QVERIFY(number->x() + (number->width() + needed) / 2 + 3 < caption->x());
+
+    number->SetStaticText(L"0");
+    PlaceCountAndCaption(number, countRect, caption, captionRect);
+    QCOMPARE(number->width(), 60);
+    QCOMPARE(caption->x(), 107);
 }
 
 void LabelTests::staticTextReadAndColours()
