@@ -326,8 +326,8 @@ TEST_F(DialogFixture, OpeningRefusesWhileABatchRunsOrWithoutCheckedRows)
         void* parent;
     };
     const Case cases[] = {
-        {"batch while modifying", true, false, 3, L"Modifying,please wait...", &mainWindow},
-        {"row while modifying", true, true, 1, L"Modifying,please wait...", &mainWindow},
+        {"batch while modifying", true, false, 3, L"Modifying, please wait...", &mainWindow},
+        {"row while modifying", true, true, 1, L"Modifying, please wait...", &mainWindow},
         {"batch without checked rows", false, false, 0, L"Please select at least one device to change its IP address.",
          &viewWindow},
         {"batch of four", false, false, 4, nullptr, nullptr},

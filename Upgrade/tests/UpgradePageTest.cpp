@@ -189,7 +189,7 @@ TEST_F(UpgradePage, RowsShowTheRecordAndRefillFromTheCopies)
     EXPECT_EQ(list->GetItemCount(), 2);
     m_host->searching = true;
     EXPECT_FALSE(m_page->ApplyFilter());
-    EXPECT_EQ(Boxes().back().text, L"Searching,please wait...");
+    EXPECT_EQ(Boxes().back().text, L"Searching, please wait...");
     EXPECT_EQ(list->GetItemCount(), 2);
 
     m_page->ResetView();
@@ -238,8 +238,8 @@ TEST_F(UpgradePage, ARowTakesAnyFileButWarnsAboutAnUnknownOne)
     const Case cases[] = {
         {"firmware", "row_kw.bin", "KW", 100, nullptr, true},
         {"zip", "row_pk.bin", "PK", 100, nullptr, true},
-        {"unknown start", "row_ab.bin", "AB", 100, L"Not BIOS upgrade file.", true},
-        {"one byte", "row_one.bin", "K", 1, L"Not BIOS upgrade file.", false},
+        {"unknown start", "row_ab.bin", "AB", 100, L"This is not a firmware upgrade file.", true},
+        {"one byte", "row_one.bin", "K", 1, L"This is not a firmware upgrade file.", false},
         {"missing", "", "", 0, L"Failed to open file.", false},
     };
     for (const Case& c : cases) {
@@ -330,7 +330,7 @@ TEST_F(UpgradePage, BatchUpgradeAsksForCheckedDevicesAndTheFilterWaitsForTheBatc
     Boxes().clear();
     m_page->GetFilterBar()->Dlg_OnCommand(CUpgradeFilterEventImp::ID_BTN_FILTER);
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, L"Now upgrading,please wait...");
+    EXPECT_EQ(Boxes()[0].text, L"Upgrading now, please wait...");
     EXPECT_EQ(m_page->GetFilterBar()->GetFilterText(), "");
     EXPECT_EQ(m_host->filtered.size(), 2u);
 }
@@ -369,7 +369,7 @@ TEST_F(UpgradePage, ExportedDevicesComeBackOnceByImport)
     m_page->Dlg_OnCommand(CUpgradeEventImp::ID_BTN_IMPORT);
     EXPECT_EQ(m_page->GetListCtrl()->GetItemCount(), 0);
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, L"Searching,please wait...");
+    EXPECT_EQ(Boxes()[0].text, L"Searching, please wait...");
 }
 
 TEST_F(UpgradePage, ABatchFromThePageShowsProgressAndResults)
@@ -467,7 +467,7 @@ TEST_F(UpgradePageFed, ANewBatchIsRefusedWhileOneRuns)
     Boxes().clear();
     m_page->GetFileDlg()->OnBtnOK();
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, L"Upgrading,please wait...");
+    EXPECT_EQ(Boxes()[0].text, L"Upgrading, please wait...");
     EXPECT_EQ(Tasks(), 1);
     EXPECT_EQ(m_page->GetUpgradeUILogic()->InFlight(), 1);
     EXPECT_EQ(Cell(0, CUpgradeEventImp::COL_NOTE), L"");
@@ -487,7 +487,7 @@ TEST_F(UpgradePageFed, TheBatchDialogStartsOnlyWithACheckedFile)
     const Case cases[] = {
         {"Enter while OK is disabled", bad, L"", true, L""},
         {"typed over with a file that fails", m_firmware, QString::fromStdString(bad).toStdWString(), false,
-         L"Not BIOS upgrade file."},
+         L"This is not a firmware upgrade file."},
         {"typed over with a file that does not exist", m_firmware, L"/nonexistent/fw.bin", true,
          L"Failed to open file."},
         {"typed over with a path too long", m_firmware, tooLong, false, kTooLong},

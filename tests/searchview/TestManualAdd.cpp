@@ -110,7 +110,7 @@ private slots:
         // The second attempt's values must not reach the first one's device.
         Fill(10, 2, 0, 6, L"installer_admin", L"Abcdefghij12345", L"37777");
         Dialog()->OnBtnOK();
-        QVERIFY(HasBox(L"Manual add,please wait..."));
+        QVERIFY(HasBox(L"Adding the device, please wait..."));
         QVERIFY(WaitFor([] { return !Dialog()->IsLoggingIn(); }));
         QVERIFY(WaitIdle());
         DEVICE_INFO_PTR dev = Find("10.2.0.5");

@@ -52,11 +52,11 @@ private slots:
         QTest::newRow("range unchecked: not checked") << false << "10.1.0.9" << "10.1.0.1" << "admin" << "admin"
                                                       << "" << -7;
         QTest::newRow("user with a blank") << true << "10.1.0.1" << "10.1.0.40" << "ad min" << "admin"
-                                           << "User Name shall only contain numbers, letters and '_'." << 0;
+                                           << "The user name may contain only digits, letters and '_'." << 0;
         QTest::newRow("user with a hyphen") << true << "10.1.0.1" << "10.1.0.40" << "ad-min" << "admin"
-                                            << "User Name shall only contain numbers, letters and '_'." << 0;
+                                            << "The user name may contain only digits, letters and '_'." << 0;
         QTest::newRow("password with '_'") << true << "10.1.0.1" << "10.1.0.40" << "admin" << "ad_min"
-                                           << "Password shall only contain numbers and letters." << 0;
+                                           << "The password may contain only digits and letters." << 0;
         QTest::newRow("empty user and password") << true << "10.1.0.1" << "10.1.0.40" << "" << "" << "" << 40;
     }
     void okChecksAndStores()

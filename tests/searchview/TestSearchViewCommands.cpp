@@ -307,8 +307,8 @@ private slots:
         QTest::addColumn<bool>("manualAdd");
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("message");
-        const QString searching = "Searching,please wait...";
-        const QString adding = "Manual add,please wait...";
+        const QString searching = "Searching, please wait...";
+        const QString adding = "Adding the device, please wait...";
         enum { Search, ManualAddButton, Import, Delete, ManualAddSearch };
         QTest::newRow("search while searching") << false << int(Search) << searching;
         QTest::newRow("manual add while searching") << false << int(ManualAddButton) << searching;

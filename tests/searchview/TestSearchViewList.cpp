@@ -136,7 +136,7 @@ private slots:
         ClearBoxes();
         ChooseIpType(1);
         QCOMPARE(filter->GetIpTypeCombo()->GetCurSel(), 0);
-        QVERIFY(HasBox(L"Searching,please wait..."));
+        QVERIFY(HasBox(L"Searching, please wait..."));
         filter->GetFilterEdit()->SetWindowTextW(L"SN-A10");
         filter->OnBtnFilter();
         QCOMPARE(filter->GetFilterText(), std::string());
@@ -192,7 +192,7 @@ private slots:
         SetQuestionAnswer(answer);
         SearchView()->OnBtnDelete();
         SetQuestionAnswer(1);
-        QVERIFY(HasBox(L"Are you sure to delete these devices?"));
+        QVERIFY(HasBox(L"Do you want to delete these devices?"));
         QVERIFY(DrainLoops());
         QCOMPARE(Listed("10.1.0.9"), !removed);
         QCOMPARE(Listed("10.1.0.30"), !removed);
@@ -207,7 +207,7 @@ private slots:
         CheckRows({});
         ClearBoxes();
         SearchView()->OnBtnDelete();
-        QVERIFY(HasBox(L"Please select one device to delete at least."));
+        QVERIFY(HasBox(L"Please select at least one device to delete."));
         QCOMPARE(ListIPs().size(), size_t(4));
     }
 };

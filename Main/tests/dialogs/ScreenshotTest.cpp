@@ -54,7 +54,7 @@ TEST(Dialogs, DISABLED_Screenshots)
     SetLanguagePackDir(QStringLiteral(KW_BIN_DIR).toStdWString());
     GrabMessageBox(L"Parameter out of rang.", 0, QStringLiteral("msgbox_ok"));
     GrabMessageBox(L"Program is sending file, Are you sure to close software ?", 1, QStringLiteral("msgbox_okcancel"));
-    GrabMessageBox(L"Searching,please wait...", 5, QStringLiteral("msgbox_nobutton"));
+    GrabMessageBox(L"Searching, please wait...", 5, QStringLiteral("msgbox_nobutton"));
 
     g_UIConfig.BroadcastPort = 5050;
     g_UIConfig.nUpdateTimeout_Minute = 20;
