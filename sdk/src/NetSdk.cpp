@@ -5,6 +5,7 @@
 #include "sdk/src/SimClock.h"
 #include "sdk/src/UpgradeJob.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,8 @@ __attribute__((tls_model("initial-exec"))) thread_local DWORD t_lastError = KW_N
 constexpr int kDefaultLoginPort = 37777;
 constexpr int kDefaultWaitMs = 5000;
 constexpr int64_t kGoAwayAfterMs = 2000;  // a reboot or restore answers first, then the device drops
+// Changes reach the fleet file at most this often, and at clean-up.
+constexpr std::chrono::milliseconds kWriteBackInterval{250};
 
 struct LoginErrorRow {
     int code;
@@ -98,6 +101,8 @@ BOOL CNetSdk::Init(fKwDisConnect cb, void* user)
         m_initialised = true;
     }
     m_scheduler.Start();
+    if (!fleetPath.empty())
+        m_writeBack.Start([this] { WriteFleetFile(); }, kWriteBackInterval);
     SetLastError(KW_NOERROR);
     return TRUE;
 }
@@ -122,6 +127,7 @@ void CNetSdk::Cleanup()
         s.second->Stop();
     for (auto& u : upgrades)
         u.second->Stop();
+    m_writeBack.Stop();
     std::lock_guard<std::mutex> lock(m_lock);
     if (!m_initialised)
         m_fleet = Fleet();
@@ -226,6 +232,13 @@ bool CNetSdk::Answers(const std::shared_ptr<SimDevice>& dev)
 
 void CNetSdk::SaveLocked()
 {
+    if (!m_fleetPath.empty())
+        m_writeBack.Changed();
+}
+
+void CNetSdk::WriteFleetFile()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
     if (m_fleetPath.empty())
         return;
     std::string error;

@@ -106,8 +106,10 @@ TEST_F(SdkUpgradeTest, ThreeConcurrentUpgradesReportTransferThenDevicePhaseThenT
     lock.unlock();  // a stop waits for a running report, which takes this lock
     EXPECT_TRUE(Net().StopUpgrade(upgrades[0]));
     EXPECT_FALSE(Net().StopUpgrade(upgrades[0]));
-    EXPECT_EQ(ReadFleetFile()["devices"][0]["version"].asString(), "ZEL_IPC_V2.800");
-    EXPECT_EQ(ReadFleetFile()["devices"][3]["version"].asString(), "2.420.0000.0.R");
+    const Json::Value file =
+        ReadFleetFileWhen([](const Json::Value& f) { return f["devices"][0]["version"].asString() == "ZEL_IPC_V2.800"; });
+    EXPECT_EQ(file["devices"][0]["version"].asString(), "ZEL_IPC_V2.800");
+    EXPECT_EQ(file["devices"][3]["version"].asString(), "2.420.0000.0.R");
 }
 
 TEST_F(SdkUpgradeTest, StartAndSendAreRefusedWhenTheyCannotRun)

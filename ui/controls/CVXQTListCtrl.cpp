@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -200,10 +201,26 @@ int CVXQTListCtrl::InsertItem(int row, const wchar_t* text)
     setItem(row, 0, it);
     setRowHeight(row, m_nRowHeight);
     PaintRow(row);
+    HoldPainting();
     return row;
 }
 
 int CVXQTListCtrl::GetItemCount() const { return rowCount(); }
+
+// Rows that arrive one by one (a task per pass of the event loop) are drawn together: the rows
+// in view are painted at most once per interval while rows keep coming.
+void CVXQTListCtrl::HoldPainting()
+{
+    if (m_bPaintHeld || !isVisible())
+        return;
+    m_bPaintHeld = true;
+    viewport()->setUpdatesEnabled(false);
+    QTimer::singleShot(kPaintIntervalMs, this, [this] {
+        m_bPaintHeld = false;
+        viewport()->setUpdatesEnabled(true);
+        viewport()->update();
+    });
+}
 
 int CVXQTListCtrl::SetItemText(int row, int col, const wchar_t* text)
 {
@@ -635,6 +652,9 @@ void CVXQTListCtrl::PlaceVisibleCells()
         first = rows > 0 ? 0 : -1;
     if (last < 0)
         last = rows - 1;
+    // A viewport without height has no rows in view (rowAt finds none, which above means "all").
+    if (viewport()->height() <= 0)
+        first = last = -1;
 
     std::unordered_set<CVXListCellView*> shown;
     for (CVXListCellView* view : m_shownViews) {
@@ -664,6 +684,12 @@ void CVXQTListCtrl::updateGeometries()
 {
     QTableWidget::updateGeometries();
     PlaceVisibleCells();
+}
+
+void CVXQTListCtrl::showEvent(QShowEvent* event)
+{
+    QTableWidget::showEvent(event);
+    SchedulePlacement();
 }
 
 void CVXQTListCtrl::scrollContentsBy(int dx, int dy)

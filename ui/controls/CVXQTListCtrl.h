@@ -139,6 +139,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    void showEvent(QShowEvent* event) override;
+    void HoldPainting();
 
 private:
     struct SkinPart {
@@ -190,6 +192,8 @@ private:
     QWidget* m_pParking = nullptr;
     std::unordered_set<CVXListCellView*> m_shownViews;
     bool m_bPlacementPending = false;
+    bool m_bPaintHeld = false;                 // the viewport is not painted until the interval ends
+    static constexpr int kPaintIntervalMs = 100;
     std::map<int, int> m_columnAlign;
     QString m_strSavedEditText;
     CVXListCellView* m_pCheckAllView = nullptr;
