@@ -20,6 +20,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setenv("KWSDK_SPEED", "50", 0);
+    // The tests read the fleet file right after a change: the stand-in writes it at once.
+    setenv("KWSDK_WRITE_BACK_MS", "0", 0);
 
     const std::wstring dir = QString::fromStdString(ProgramDir()).toStdWString();
     SetVXStyleSheet(dir + L"/Style.css");

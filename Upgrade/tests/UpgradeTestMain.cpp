@@ -19,6 +19,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     setenv("KWSDK_SPEED", "50", 0);
+    // The tests read the fleet file right after a change: the stand-in writes it at once.
+    setenv("KWSDK_WRITE_BACK_MS", "0", 0);
     g_UIConfig.nUpdateWaittime_Sec = 30;
     g_UIConfig.nUpdateTimeout_Minute = 20;
 

@@ -5,6 +5,7 @@
 #include "sdk/src/SimClock.h"
 #include "sdk/src/UpgradeJob.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -101,8 +102,13 @@ BOOL CNetSdk::Init(fKwDisConnect cb, void* user)
         m_initialised = true;
     }
     m_scheduler.Start();
-    if (!fleetPath.empty())
-        m_writeBack.Start([this] { WriteFleetFile(); }, kWriteBackInterval);
+    // KWSDK_WRITE_BACK_MS sets the interval; 0 writes every change at once, on the caller's thread.
+    std::chrono::milliseconds interval = kWriteBackInterval;
+    if (const char* ms = std::getenv("KWSDK_WRITE_BACK_MS"); ms && *ms)
+        interval = std::chrono::milliseconds(std::max(0L, std::strtol(ms, nullptr, 10)));
+    m_bWriteAtOnce = interval.count() == 0;
+    if (!fleetPath.empty() && !m_bWriteAtOnce)
+        m_writeBack.Start([this] { WriteFleetFile(); }, interval);
     SetLastError(KW_NOERROR);
     return TRUE;
 }
@@ -232,13 +238,22 @@ bool CNetSdk::Answers(const std::shared_ptr<SimDevice>& dev)
 
 void CNetSdk::SaveLocked()
 {
-    if (!m_fleetPath.empty())
+    if (m_fleetPath.empty())
+        return;
+    if (m_bWriteAtOnce)
+        WriteFleetFileLocked();
+    else
         m_writeBack.Changed();
 }
 
 void CNetSdk::WriteFleetFile()
 {
     std::lock_guard<std::mutex> lock(m_lock);
+    WriteFleetFileLocked();
+}
+
+void CNetSdk::WriteFleetFileLocked()
+{
     if (m_fleetPath.empty())
         return;
     std::string error;

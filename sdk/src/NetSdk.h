@@ -99,6 +99,7 @@ private:
     void SaveLocked();
     // Writes the fleet file now, through the atomic save.
     void WriteFleetFile();
+    void WriteFleetFileLocked();
     void ScheduleReboot(const std::shared_ptr<SimDevice>& dev);
     Json::Value BlockLocked(const SimDevice& dev, const std::string& name);
     bool StoreBlockLocked(SimDevice& dev, const std::string& name, const Json::Value& object);
@@ -125,6 +126,7 @@ private:
     std::atomic<int> m_waitMs{5000};
     CSimScheduler m_scheduler;
     CFleetWriteBack m_writeBack;
+    bool m_bWriteAtOnce = false;  // KWSDK_WRITE_BACK_MS=0: no writer thread
 };
 
 }  // namespace kwsdk

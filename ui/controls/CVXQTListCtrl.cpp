@@ -72,6 +72,8 @@ CVXQTListCtrl::~CVXQTListCtrl()
 {
     // The table resets its model while it is destroyed; the views are Qt children and go too.
     disconnect(model(), nullptr, this, nullptr);
+    // Removed views still waiting are children of the list and go with it.
+    m_removedViews.clear();
     for (CListRowCells* cells : m_rowCells)
         delete cells;
 }
@@ -581,7 +583,28 @@ void CVXQTListCtrl::RemoveCellView(CVXListCellView* view)
     view->SetCell(nullptr, -1);
     m_shownViews.erase(view);
     view->hide();
-    view->deleteLater();
+    // Thousands of views of removed rows are destroyed a share per pass of the event loop, not
+    // all in one pass.
+    Park(view);
+    m_removedViews.push_back(view);
+    if (!m_pReaper) {
+        m_pReaper = new QTimer(this);
+        m_pReaper->setInterval(0);
+        connect(m_pReaper, &QTimer::timeout, this, &CVXQTListCtrl::DestroyRemovedViews);
+    }
+    if (!m_pReaper->isActive())
+        m_pReaper->start();
+}
+
+void CVXQTListCtrl::DestroyRemovedViews()
+{
+    const size_t n = std::min<size_t>(m_removedViews.size(), kViewsDestroyedPerPass);
+    for (size_t i = 0; i < n; ++i) {
+        delete m_removedViews.back();
+        m_removedViews.pop_back();
+    }
+    if (m_removedViews.empty())
+        m_pReaper->stop();
 }
 
 void CVXQTListCtrl::OnRowsAboutToBeRemoved(const QModelIndex&, int first, int last)

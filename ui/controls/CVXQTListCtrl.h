@@ -18,6 +18,7 @@
 #include <vector>
 
 class CVXListCellView;
+class QTimer;
 struct CListRowCells;
 class CVXQTButton;
 class CVXQTProgressCtrl;
@@ -141,6 +142,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void showEvent(QShowEvent* event) override;
     void HoldPainting();
+    void DestroyRemovedViews();
 
 private:
     struct SkinPart {
@@ -194,6 +196,9 @@ private:
     bool m_bPlacementPending = false;
     bool m_bPaintHeld = false;                 // the viewport is not painted until the interval ends
     static constexpr int kPaintIntervalMs = 100;
+    std::vector<CVXListCellView*> m_removedViews; // views of removed rows, destroyed a share per pass
+    QTimer* m_pReaper = nullptr;
+    static constexpr size_t kViewsDestroyedPerPass = 200;
     std::map<int, int> m_columnAlign;
     QString m_strSavedEditText;
     CVXListCellView* m_pCheckAllView = nullptr;
