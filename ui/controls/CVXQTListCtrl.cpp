@@ -9,6 +9,7 @@
 #include "ui/controls/ListNotify.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPointer>
@@ -583,8 +584,8 @@ void CVXQTListCtrl::RemoveCellView(CVXListCellView* view)
     view->SetCell(nullptr, -1);
     m_shownViews.erase(view);
     view->hide();
-    // Thousands of views of removed rows are destroyed a share per pass of the event loop, not
-    // all in one pass.
+    // Thousands of views of removed rows are destroyed over several passes of the event loop, not
+    // all in one.
     Park(view);
     m_removedViews.push_back(view);
     if (!m_pReaper) {
@@ -598,8 +599,10 @@ void CVXQTListCtrl::RemoveCellView(CVXListCellView* view)
 
 void CVXQTListCtrl::DestroyRemovedViews()
 {
-    const size_t n = std::min<size_t>(m_removedViews.size(), kViewsDestroyedPerPass);
-    for (size_t i = 0; i < n; ++i) {
+    // As many as fit in a short share of time, so the window stays responsive.
+    QElapsedTimer spent;
+    spent.start();
+    while (!m_removedViews.empty() && spent.elapsed() < kDestroyMsPerPass) {
         delete m_removedViews.back();
         m_removedViews.pop_back();
     }

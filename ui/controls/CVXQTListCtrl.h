@@ -198,7 +198,7 @@ private:
     static constexpr int kPaintIntervalMs = 100;
     std::vector<CVXListCellView*> m_removedViews; // views of removed rows, destroyed a share per pass
     QTimer* m_pReaper = nullptr;
-    static constexpr size_t kViewsDestroyedPerPass = 200;
+    static constexpr qint64 kDestroyMsPerPass = 15;
     std::map<int, int> m_columnAlign;
     QString m_strSavedEditText;
     CVXListCellView* m_pCheckAllView = nullptr;
