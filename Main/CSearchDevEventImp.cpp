@@ -20,6 +20,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -580,6 +583,26 @@ bool CSearchDevEventImp::IsSelectedRowDevice(const char* ip, char* mac) const
     return CellTextUtf8(m_pListCtrl, m_nSelRow, COL_IP) == ip && macMatches;
 }
 
+void CSearchDevEventImp::SortCopiesByIP(std::vector<DEVICE_INFO>& copies, bool ascending)
+{
+    // A stable sort on keys made once gives the order of a bubble sort that swaps neighbours only
+    // when they are out of order; every copy but the first gets its place as its tag.
+    std::vector<std::pair<std::string, size_t>> keys;
+    keys.reserve(copies.size());
+    for (size_t i = 0; i < copies.size(); ++i)
+        keys.emplace_back(PaddedIPKey(FieldText(copies[i].stSearchInfo.szIP)), i);
+    std::stable_sort(keys.begin(), keys.end(), [ascending](const auto& a, const auto& b) {
+        return ascending ? a.first < b.first : a.first > b.first;
+    });
+    std::vector<DEVICE_INFO> sorted;
+    sorted.reserve(copies.size());
+    for (const auto& key : keys)
+        sorted.push_back(copies[key.second]);
+    copies.swap(sorted);
+    for (size_t i = 1; i < copies.size(); ++i)
+        copies[i].nTag = static_cast<int>(i);
+}
+
 void CSearchDevEventImp::OnHeaderSort(void* pNotify, LPARAM /*nID*/)
 {
     auto deviceList = DeviceList();
@@ -587,30 +610,27 @@ void CSearchDevEventImp::OnHeaderSort(void* pNotify, LPARAM /*nID*/)
         return;
     const int column = pNotify ? *static_cast<const int*>(pNotify) : -1;
     DEVICE_LIST& devices = *deviceList->GetDeviceList();
+    // Each row's device is the first of the model with the row's MAC (any case) and IP: one table
+    // of them instead of a scan of the model per row.
+    std::unordered_map<std::string, DEVICE_INFO*> firstByMacAndIP;
+    firstByMacAndIP.reserve(devices.size());
+    for (const DEVICE_INFO_PTR& dev : devices)
+        firstByMacAndIP.emplace(Upper(FieldText(dev->stSearchInfo.szMac)) + '\n' + FieldText(dev->stSearchInfo.szIP),
+                                dev.get());
     std::vector<DEVICE_INFO> copies;
+    copies.reserve(static_cast<size_t>(m_pListCtrl->GetItemCount()));
     for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row) {
         SetListItemInt(m_pListCtrl, row, COL_NO, row + 1);
         const std::string ip = CellTextUtf8(m_pListCtrl, row, COL_IP);
         const std::string mac = CellTextUtf8(m_pListCtrl, row, COL_MAC);
-        for (const DEVICE_INFO_PTR& dev : devices)
-            if (SameMac(FieldText(dev->stSearchInfo.szMac), mac) && FieldText(dev->stSearchInfo.szIP) == ip) {
-                dev->nTag = row;
-                copies.push_back(*dev);
-                break;
-            }
+        auto found = firstByMacAndIP.find(Upper(mac) + '\n' + ip);
+        if (found == firstByMacAndIP.end())
+            continue;
+        found->second->nTag = row;
+        copies.push_back(*found->second);
     }
-    if (m_spFilterMain && m_spFilterMain->GetIpTypeFilter() == 4 && column == COL_IP) {
-        const size_t n = copies.size();
-        for (size_t p = 0; p + 1 < n; ++p) {
-            for (size_t i = 0; i + 1 < n - p; ++i) {
-                const std::string a = PaddedIPKey(FieldText(copies[i].stSearchInfo.szIP));
-                const std::string b = PaddedIPKey(FieldText(copies[i + 1].stSearchInfo.szIP));
-                if (m_bSortAscending ? b < a : b > a)
-                    std::swap(copies[i], copies[i + 1]);
-            }
-            copies[n - 1 - p].nTag = static_cast<int>(n - 1 - p);
-        }
-    }
+    if (m_spFilterMain && m_spFilterMain->GetIpTypeFilter() == 4 && column == COL_IP)
+        SortCopiesByIP(copies, m_bSortAscending);
     m_bSortAscending = !m_bSortAscending;
     if (m_spModifyIPUILogic)
         m_spModifyIPUILogic->ClearDeviceList();

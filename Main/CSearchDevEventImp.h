@@ -121,6 +121,9 @@ public:
     void OnBtnExport();
     void OnListClick(void* pNotify, LPARAM nID);
     void OnHeaderSort(void* pNotify, LPARAM nID);
+    // Orders the copies by their dotted IPv4 address, ascending or descending; equal addresses
+    // keep their order.
+    static void SortCopiesByIP(std::vector<DEVICE_INFO>& copies, bool ascending);
 
     CVXButton* GetButton(int id) const;
     CVXStatic* GetCountStatic() const { return m_pCountStatic; }

@@ -175,11 +175,7 @@ std::vector<void*> CSysTreeEventImp::DeviceItems() const
 
 int CSysTreeEventImp::GetCheckedCount() const
 {
-    int n = 0;
-    for (void* item : DeviceItems())
-        if (m_pTree->GetCheck(item))
-            ++n;
-    return n;
+    return static_cast<int>(m_checkedItems.size());
 }
 
 int CSysTreeEventImp::KeyOfItem(void* item) const
@@ -200,6 +196,7 @@ void CSysTreeEventImp::DeleteAllItems()
         m_pTree->DeleteAllItems();
     m_mapKeyItem.clear();
     m_mapItemKey.clear();
+    m_checkedItems.clear();
 }
 
 void CSysTreeEventImp::ClearFilterText()
@@ -228,8 +225,15 @@ void CSysTreeEventImp::AddGroups()
     }
 }
 
-void CSysTreeEventImp::OnItemCheckStateChanged(void*, int)
+void CSysTreeEventImp::OnItemCheckStateChanged(void* hItem, int bChecked)
 {
+    // Device items are the children of the groups; the groups are not counted.
+    if (hItem && m_pTree && m_pTree->GetParentItem(hItem)) {
+        if (bChecked)
+            m_checkedItems.insert(hItem);
+        else
+            m_checkedItems.erase(hItem);
+    }
     auto page = m_wpPage.lock();
     if (page && page->GetSysTab())
         page->GetSysTab()->SetChosenCount(GetCheckedCount());

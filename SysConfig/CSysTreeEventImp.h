@@ -10,6 +10,7 @@
 #include "ui/VXView.h"
 
 #include <map>
+#include <unordered_set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,4 +79,5 @@ private:
     std::map<int, void*> m_mapKeyItem;
     std::map<void*, int> m_mapItemKey;
     int m_nNextKey = 1;
+    std::unordered_set<void*> m_checkedItems; // the checked device items, kept as their checks change
 };

@@ -36,3 +36,29 @@ function(kw_add_whole_program_test target)
                          ENVIRONMENT "QT_QPA_PLATFORM=xcb;LANG=C.UTF-8;LC_ALL=C.UTF-8")
   endif()
 endfunction()
+
+# kw_add_whole_program_bench(TARGET FAMILY ZEL|QOM SOURCES ...)
+# A benchmark program that runs the real program: built like a whole-program test in its own
+# private program directory, with no ctest test. A launcher of the same name in bench-bin/ runs
+# it under a private Xvfb, so ./bench.sh finds it with the other benchmarks.
+function(kw_add_whole_program_bench target)
+  cmake_parse_arguments(ARG "" "FAMILY" "SOURCES" ${ARGN})
+  string(TOLOWER ${ARG_FAMILY} lower)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_bin)
+  file(MAKE_DIRECTORY ${dir})
+  foreach(item Skin Lang Manual Style.css libkwnetsdk.so libkwconfigsdk.so
+               qt_zh_CN.qm qtbase_zh_CN.qm qtmultimedia_zh_CN.qm)
+    if(NOT EXISTS ${dir}/${item} AND NOT IS_SYMLINK ${dir}/${item})
+      file(CREATE_LINK ${KW_BIN_DIR}/${item} ${dir}/${item} SYMBOLIC)
+    endif()
+  endforeach()
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE kw_whole_program kw_variant_${lower} Qt6::Test)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
+  add_dependencies(${target} kwnetsdk kwconfigsdk kw_skin kw_lang_packs)
+  if(DEFINED KW_BENCH_DIR)
+    file(GENERATE OUTPUT ${KW_BENCH_DIR}/${target}
+         CONTENT "#!/bin/sh\nexec ${CMAKE_SOURCE_DIR}/tests/app/with_xvfb.sh $<TARGET_FILE:${target}> \"$@\"\n"
+         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  endif()
+endfunction()

@@ -24,6 +24,8 @@ int main(int argc, char** argv)
     g_nLanguage = 0;
     SetLanguagePackDir(QString::fromUtf8(KW_TEST_PROGRAM_DIR).toStdWString());
     setenv("KWSDK_SPEED", "50", 0);
+    // The tests read the fleet file right after a change: the stand-in writes it at once.
+    setenv("KWSDK_WRITE_BACK_MS", "0", 0);
 
     const std::wstring dir = QString::fromStdString(ProgramDir()).toStdWString();
     SetVXStyleSheet(dir + L"/Style.css");

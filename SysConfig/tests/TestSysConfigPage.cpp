@@ -88,6 +88,39 @@ TEST_F(SysConfigPageTest, CheckingDevicesUpdatesTheChosenCount)
     EXPECT_NE(page->GetSysTab()->ChosenText().find(L"0"), std::wstring::npos);
 }
 
+// The count is kept as checks change: groups checked with all their devices, devices added
+// unchecked, the same device checked twice, a reset and a refill.
+TEST_F(SysConfigPageTest, TheCheckedCountStaysRightThroughAddCheckAllAndReset)
+{
+    AddDevice("10.1.0.1", "IPC");
+    AddDevice("10.1.0.2", "IPC");
+    AddDevice("10.1.0.3", "NVR");
+    CVXTreeCtrl* tree = page->GetSysTree()->GetTreeCtrl();
+    auto count = [&] { return page->GetSysTree()->GetCheckedCount(); };
+    tree->SetAllItemCheck(1);
+    EXPECT_EQ(count(), 3) << "groups are not counted";
+    AddDevice("10.1.0.4", "IPC");
+    EXPECT_EQ(count(), 3) << "a new device comes unchecked";
+    std::vector<void*> items = page->GetSysTree()->DeviceItems();
+    ASSERT_EQ(items.size(), 4u);
+    Check(items[2]);
+    Check(items[2]);
+    EXPECT_EQ(count(), 4);
+    EXPECT_NE(page->GetSysTab()->ChosenText().find(L"4"), std::wstring::npos);
+    Check(items[0], false);
+    EXPECT_EQ(count(), 3);
+    tree->SetAllItemCheck(0);
+    EXPECT_EQ(count(), 0);
+    Check(items[1]);
+    EXPECT_EQ(count(), 1);
+    page->ResetList();
+    EXPECT_EQ(count(), 0);
+    AddDevice("10.1.0.1", "IPC");
+    EXPECT_EQ(count(), 0);
+    Check(page->GetSysTree()->DeviceItems()[0]);
+    EXPECT_EQ(count(), 1);
+}
+
 TEST_F(SysConfigPageTest, StartWithoutACheckedDeviceAsksForOne)
 {
     AddDevice("10.1.0.1", "IPC");

@@ -23,6 +23,8 @@ int main(int argc, char** argv)
     // English, from the program directory, wherever the test starts.
     g_nLanguage = 0;
     SetLanguagePackDir(QString::fromStdString(upgradetest::ProgramDir()).toStdWString());
+    // The tests read the fleet file right after a change: the stand-in writes it at once.
+    setenv("KWSDK_WRITE_BACK_MS", "0", 0);
     g_UIConfig.nUpdateWaittime_Sec = 30;
     g_UIConfig.nUpdateTimeout_Minute = 20;
 

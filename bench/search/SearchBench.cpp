@@ -1,3 +1,5 @@
+// Model only: the device list against recording views, no real views and no style sheet. What
+// the user waits for is measured by bench/wholeprogram (scale_bench) on the real program.
 // One broadcast search over a fleet of 5,000 family devices: the time from the first device row
 // until every device is in the model and in a recording view, and the longest time the GUI
 // thread went without returning to Qt's event loop (a zero-interval timer probe).

@@ -1,3 +1,5 @@
+// Model only: the bare list control without the application style sheet or the program around
+// it. What the user waits for is measured by bench/wholeprogram (scale_bench) on the real program.
 // Times the list control with 5,000 device rows: filling them with their check boxes and
 // operate buttons, sorting by a header, checking and deleting half of them. Prints the times
 // and the peak resident memory.

@@ -5,6 +5,8 @@
 #include "sdk/src/SimClock.h"
 #include "sdk/src/UpgradeJob.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,8 @@ __attribute__((tls_model("initial-exec"))) thread_local DWORD t_lastError = KW_N
 constexpr int kDefaultLoginPort = 37777;
 constexpr int kDefaultWaitMs = 5000;
 constexpr int64_t kGoAwayAfterMs = 2000;  // a reboot or restore answers first, then the device drops
+// Changes reach the fleet file at most this often, and at clean-up.
+constexpr std::chrono::milliseconds kWriteBackInterval{250};
 
 struct LoginErrorRow {
     int code;
@@ -98,6 +102,13 @@ BOOL CNetSdk::Init(fKwDisConnect cb, void* user)
         m_initialised = true;
     }
     m_scheduler.Start();
+    // KWSDK_WRITE_BACK_MS sets the interval; 0 writes every change at once, on the caller's thread.
+    std::chrono::milliseconds interval = kWriteBackInterval;
+    if (const char* ms = std::getenv("KWSDK_WRITE_BACK_MS"); ms && *ms)
+        interval = std::chrono::milliseconds(std::max(0L, std::strtol(ms, nullptr, 10)));
+    m_bWriteAtOnce = interval.count() == 0;
+    if (!fleetPath.empty() && !m_bWriteAtOnce)
+        m_writeBack.Start([this] { WriteFleetFile(); }, interval);
     SetLastError(KW_NOERROR);
     return TRUE;
 }
@@ -122,6 +133,7 @@ void CNetSdk::Cleanup()
         s.second->Stop();
     for (auto& u : upgrades)
         u.second->Stop();
+    m_writeBack.Stop();
     std::lock_guard<std::mutex> lock(m_lock);
     if (!m_initialised)
         m_fleet = Fleet();
@@ -225,6 +237,22 @@ bool CNetSdk::Answers(const std::shared_ptr<SimDevice>& dev)
 }
 
 void CNetSdk::SaveLocked()
+{
+    if (m_fleetPath.empty())
+        return;
+    if (m_bWriteAtOnce)
+        WriteFleetFileLocked();
+    else
+        m_writeBack.Changed();
+}
+
+void CNetSdk::WriteFleetFile()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    WriteFleetFileLocked();
+}
+
+void CNetSdk::WriteFleetFileLocked()
 {
     if (m_fleetPath.empty())
         return;

@@ -6,6 +6,7 @@
 
 #include "sdk/include/KwSdkApi.h"
 #include "sdk/src/FleetFile.h"
+#include "sdk/src/FleetWriteBack.h"
 #include "sdk/src/SimScheduler.h"
 
 #include <atomic>
@@ -94,7 +95,11 @@ private:
     // Device of a login that answered within the wait and does not refuse the operation.
     std::shared_ptr<SimDevice> Reach(KW_HANDLE login, int ordinal, int waitMs);
     bool Refuses(const std::shared_ptr<SimDevice>& dev, int ordinal);
+    // A change of the fleet, written back by m_writeBack (within its interval, and at clean-up).
     void SaveLocked();
+    // Writes the fleet file now, through the atomic save.
+    void WriteFleetFile();
+    void WriteFleetFileLocked();
     void ScheduleReboot(const std::shared_ptr<SimDevice>& dev);
     Json::Value BlockLocked(const SimDevice& dev, const std::string& name);
     bool StoreBlockLocked(SimDevice& dev, const std::string& name, const Json::Value& object);
@@ -120,6 +125,8 @@ private:
     WORD m_alternatePort = 0;
     std::atomic<int> m_waitMs{5000};
     CSimScheduler m_scheduler;
+    CFleetWriteBack m_writeBack;
+    bool m_bWriteAtOnce = false;  // KWSDK_WRITE_BACK_MS=0: no writer thread
 };
 
 }  // namespace kwsdk

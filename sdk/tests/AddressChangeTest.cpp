@@ -92,7 +92,8 @@ TEST_F(SdkAddressChangeTest, KeptChangesAreWrittenBackAndReadByTheNextStandIn)
     std::strcpy(oldEntry.passWord, "admin");
     ASSERT_TRUE(Net().OperateUserInfo(h, KW_USER_MODIFY_PASSWORD, &newEntry, &oldEntry, 1000));
 
-    const Json::Value file = ReadFleetFile();
+    const Json::Value file =
+        ReadFleetFileWhen([](const Json::Value& f) { return f["devices"][0]["ip"].asString() == "10.0.0.20"; });
     EXPECT_EQ(file["devices"][0]["ip"].asString(), "10.0.0.20");
     EXPECT_EQ(file["devices"][0]["mask"].asString(), "255.255.0.0");
     EXPECT_EQ(file["devices"][0]["comment"].asString(), "not ours, kept");
@@ -127,16 +128,44 @@ TEST_F(SdkAddressChangeTest, WriteBackFollowsALinkKeepsTheModeAndLeavesAReadOnly
     EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced by a file";
     ASSERT_EQ(stat(real.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(ReadFleetFile()["devices"][0]["ip"].asString(), "10.0.0.20");
+    EXPECT_EQ(ReadFleetFileWhen([](const Json::Value& f) { return f["devices"][0]["ip"].asString() == "10.0.0.20"; })
+                  ["devices"][0]["ip"].asString(),
+              "10.0.0.20");
 
     ASSERT_EQ(chmod(real.c_str(), 0444), 0);
     r = ChangeRecord("00:11:22:33:44:02", "10.0.0.21", "admin", "admin");
     testing::internal::CaptureStderr();
     Net().ModifyDevice(&r, 10000, nullptr, nullptr, nullptr);
+    Net().Cleanup(); // writes what is still waiting
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("read-only"), std::string::npos) << err;
     EXPECT_EQ(ReadFleetFile()["devices"][0]["ip"].asString(), "10.0.0.20");
     chmod(real.c_str(), 0644);
+    Restart();
+}
+
+// Changes are written back a while after they are made, at most once per interval, and a change
+// still waiting when the stand-in is cleaned up is written then.
+TEST_F(SdkAddressChangeTest, ChangesReachTheFileSoonAndAtCleanUp)
+{
+    Json::Value devices(Json::arrayValue);
+    devices.append(Device("10.0.0.2", "00:11:22:33:44:02"));
+    devices.append(Device("10.0.0.5", "00:11:22:33:44:05"));
+    Start(devices);
+    DEVICE_NET_INFO_EX first = ChangeRecord("00:11:22:33:44:02", "10.0.0.20", "admin", "admin");
+    ASSERT_TRUE(Net().ModifyDevice(&first, 10000, nullptr, nullptr, nullptr));
+    const Json::Value soon =
+        ReadFleetFileWhen([](const Json::Value& f) { return f["devices"][0]["ip"].asString() == "10.0.0.20"; });
+    EXPECT_EQ(soon["devices"][0]["ip"].asString(), "10.0.0.20");
+
+    // Right after a write, the next change waits for the interval; clean-up writes it at once.
+    DEVICE_NET_INFO_EX second = ChangeRecord("00:11:22:33:44:05", "10.0.0.50", "admin", "admin");
+    ASSERT_TRUE(Net().ModifyDevice(&second, 10000, nullptr, nullptr, nullptr));
+    Net().Cleanup();
+    const Json::Value after = ReadFleetFile();
+    EXPECT_EQ(after["devices"][0]["ip"].asString(), "10.0.0.20");
+    EXPECT_EQ(after["devices"][1]["ip"].asString(), "10.0.0.50");
+    Restart();
 }
 
 }  // namespace

@@ -117,6 +117,17 @@ Json::Value SdkFixture::ReadFleetFile() const
     return root;
 }
 
+Json::Value SdkFixture::ReadFleetFileWhen(const std::function<bool(const Json::Value&)>& ready) const
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    Json::Value root = ReadFleetFile();
+    while (!ready(root) && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        root = ReadFleetFile();
+    }
+    return root;
+}
+
 KW_HANDLE SdkFixture::Login(const std::string& ip, const std::string& user, const std::string& password, int* error)
 {
     int err = -1;

@@ -54,6 +54,9 @@ protected:
     // Clean-up and initialise again: a new stand-in that reads the fleet file again.
     void Restart();
     Json::Value ReadFleetFile() const;
+    // The fleet file once ready holds for it (the stand-in writes changes back within its
+    // write-back interval), or as it is after a few seconds.
+    Json::Value ReadFleetFileWhen(const std::function<bool(const Json::Value&)>& ready) const;
     std::string FleetPath() const { return m_dir + "/fleet.json"; }
     std::string TempPath(const std::string& name) const { return m_dir + "/" + name; }
 

@@ -106,8 +106,10 @@ TEST_F(SdkUpgradeTest, ThreeConcurrentUpgradesReportTransferThenDevicePhaseThenT
     lock.unlock();  // a stop waits for a running report, which takes this lock
     EXPECT_TRUE(Net().StopUpgrade(upgrades[0]));
     EXPECT_FALSE(Net().StopUpgrade(upgrades[0]));
-    EXPECT_EQ(ReadFleetFile()["devices"][0]["version"].asString(), "ZEL_IPC_V2.800");
-    EXPECT_EQ(ReadFleetFile()["devices"][3]["version"].asString(), "2.420.0000.0.R");
+    const Json::Value file =
+        ReadFleetFileWhen([](const Json::Value& f) { return f["devices"][0]["version"].asString() == "ZEL_IPC_V2.800"; });
+    EXPECT_EQ(file["devices"][0]["version"].asString(), "ZEL_IPC_V2.800");
+    EXPECT_EQ(file["devices"][3]["version"].asString(), "2.420.0000.0.R");
 }
 
 TEST_F(SdkUpgradeTest, StartAndSendAreRefusedWhenTheyCannotRun)
@@ -271,8 +273,10 @@ TEST_F(SdkUpgradeTest, RestoreResetsTheNamedBlocksAndReboots)
     EXPECT_EQ(Net().GetLastError(), KW_ERR_BAD_PARAM);
     EXPECT_FALSE(Net().ControlDevice(login, 55, nullptr, 3000));
     EXPECT_EQ(Net().GetLastError(), KW_ERR_UNSUPPORTED);
-    EXPECT_FALSE(ReadFleetFile()["devices"][0]["blocks"].isMember("NTP"));
-    EXPECT_EQ(ReadFleetFile()["devices"][0]["ip"].asString(), "10.0.0.2");
+    const Json::Value file =
+        ReadFleetFileWhen([](const Json::Value& f) { return !f["devices"][0]["blocks"].isMember("NTP"); });
+    EXPECT_FALSE(file["devices"][0]["blocks"].isMember("NTP"));
+    EXPECT_EQ(file["devices"][0]["ip"].asString(), "10.0.0.2");
     ASSERT_TRUE(m_events.Wait([&] { return !m_reconnects.empty(); }));
     EXPECT_EQ(m_disconnects.size(), 1u);
 }

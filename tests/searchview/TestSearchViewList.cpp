@@ -175,6 +175,41 @@ private slots:
         }
     }
 
+    // The order of the address sort: numeric by part, either way, with equal addresses (and
+    // texts that pad to the same key) kept in the order they were listed.
+    void addressSortOrder_data()
+    {
+        QTest::addColumn<QStringList>("ips");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QList<int>>("order");
+        const QStringList mixed = {"10.0.0.10", "10.0.0.9", "9.1.1.1", "10.0.0.9", "10.0.1.0"};
+        QTest::newRow("ascending, ties kept") << mixed << true << QList<int>{2, 1, 3, 0, 4};
+        QTest::newRow("descending, ties kept") << mixed << false << QList<int>{4, 0, 1, 3, 2};
+        const QStringList padded = {"10.0.0.9", "10.0.0.009", "10.0.0.1"};
+        QTest::newRow("same key, ascending") << padded << true << QList<int>{2, 0, 1};
+        QTest::newRow("same key, descending") << padded << false << QList<int>{0, 1, 2};
+        QTest::newRow("one") << QStringList{"1.2.3.4"} << false << QList<int>{0};
+        QTest::newRow("none") << QStringList{} << true << QList<int>{};
+    }
+    void addressSortOrder()
+    {
+        QFETCH(QStringList, ips);
+        QFETCH(bool, ascending);
+        QFETCH(QList<int>, order);
+        std::vector<DEVICE_INFO> copies(static_cast<size_t>(ips.size()));
+        for (int i = 0; i < ips.size(); ++i) {
+            SetFieldText(copies[i].stSearchInfo.szIP, ips[i].toStdString());
+            SetFieldText(copies[i].stSearchInfo.szMac, std::to_string(i));  // tells equal addresses apart
+        }
+        CSearchDevEventImp::SortCopiesByIP(copies, ascending);
+        QList<int> got;
+        for (const DEVICE_INFO& copy : copies)
+            got.append(std::stoi(FieldText(copy.stSearchInfo.szMac)));
+        QCOMPARE(got, order);
+        for (size_t i = 1; i < copies.size(); ++i)
+            QCOMPARE(copies[i].nTag, int(i));
+    }
+
     void deleteCheckedRows_data()
     {
         QTest::addColumn<int>("answer");

@@ -10,10 +10,12 @@
 #include "ui/controls/ListNotify.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -72,6 +74,8 @@ CVXQTListCtrl::~CVXQTListCtrl()
 {
     // The table resets its model while it is destroyed; the views are Qt children and go too.
     disconnect(model(), nullptr, this, nullptr);
+    // Removed views still waiting are children of the list and go with it.
+    m_removedViews.clear();
     for (CListRowCells* cells : m_rowCells)
         delete cells;
 }
@@ -201,10 +205,26 @@ int CVXQTListCtrl::InsertItem(int row, const wchar_t* text)
     setItem(row, 0, it);
     setRowHeight(row, m_nRowHeight);
     PaintRow(row);
+    HoldPainting();
     return row;
 }
 
 int CVXQTListCtrl::GetItemCount() const { return rowCount(); }
+
+// Rows that arrive one by one (a task per pass of the event loop) are drawn together: the rows
+// in view are painted at most once per interval while rows keep coming.
+void CVXQTListCtrl::HoldPainting()
+{
+    if (m_bPaintHeld || !isVisible())
+        return;
+    m_bPaintHeld = true;
+    viewport()->setUpdatesEnabled(false);
+    QTimer::singleShot(kPaintIntervalMs, this, [this] {
+        m_bPaintHeld = false;
+        viewport()->setUpdatesEnabled(true);
+        viewport()->update();
+    });
+}
 
 int CVXQTListCtrl::SetItemText(int row, int col, const wchar_t* text)
 {
@@ -565,7 +585,30 @@ void CVXQTListCtrl::RemoveCellView(CVXListCellView* view)
     view->SetCell(nullptr, -1);
     m_shownViews.erase(view);
     view->hide();
-    view->deleteLater();
+    // Thousands of views of removed rows are destroyed over several passes of the event loop, not
+    // all in one.
+    Park(view);
+    m_removedViews.push_back(view);
+    if (!m_pReaper) {
+        m_pReaper = new QTimer(this);
+        m_pReaper->setInterval(0);
+        connect(m_pReaper, &QTimer::timeout, this, &CVXQTListCtrl::DestroyRemovedViews);
+    }
+    if (!m_pReaper->isActive())
+        m_pReaper->start();
+}
+
+void CVXQTListCtrl::DestroyRemovedViews()
+{
+    // As many as fit in a short share of time, so the window stays responsive.
+    QElapsedTimer spent;
+    spent.start();
+    while (!m_removedViews.empty() && spent.elapsed() < kDestroyMsPerPass) {
+        delete m_removedViews.back();
+        m_removedViews.pop_back();
+    }
+    if (m_removedViews.empty())
+        m_pReaper->stop();
 }
 
 void CVXQTListCtrl::OnRowsAboutToBeRemoved(const QModelIndex&, int first, int last)
@@ -636,6 +679,9 @@ void CVXQTListCtrl::PlaceVisibleCells()
         first = rows > 0 ? 0 : -1;
     if (last < 0)
         last = rows - 1;
+    // A viewport without height has no rows in view (rowAt finds none, which above means "all").
+    if (viewport()->height() <= 0)
+        first = last = -1;
 
     std::unordered_set<CVXListCellView*> shown;
     for (CVXListCellView* view : m_shownViews) {
@@ -665,6 +711,12 @@ void CVXQTListCtrl::updateGeometries()
 {
     QTableWidget::updateGeometries();
     PlaceVisibleCells();
+}
+
+void CVXQTListCtrl::showEvent(QShowEvent* event)
+{
+    QTableWidget::showEvent(event);
+    SchedulePlacement();
 }
 
 void CVXQTListCtrl::scrollContentsBy(int dx, int dy)

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CVXListCellView;
+class QTimer;
 struct CListRowCells;
 class CVXQTButton;
 class CVXQTProgressCtrl;
@@ -139,6 +140,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    void showEvent(QShowEvent* event) override;
+    void HoldPainting();
+    void DestroyRemovedViews();
 
 private:
     struct SkinPart {
@@ -190,6 +194,11 @@ private:
     QWidget* m_pParking = nullptr;
     std::unordered_set<CVXListCellView*> m_shownViews;
     bool m_bPlacementPending = false;
+    bool m_bPaintHeld = false;                 // the viewport is not painted until the interval ends
+    static constexpr int kPaintIntervalMs = 100;
+    std::vector<CVXListCellView*> m_removedViews; // views of removed rows, destroyed a share per pass
+    QTimer* m_pReaper = nullptr;
+    static constexpr qint64 kDestroyMsPerPass = 15;
     std::map<int, int> m_columnAlign;
     QString m_strSavedEditText;
     CVXListCellView* m_pCheckAllView = nullptr;

@@ -42,15 +42,18 @@ void CVXQTTreeCtrl::Connect(bool on)
 }
 
 namespace {
-// Disconnects the tree's signals for the life of the guard.
+// The program's own changes raise no sink events for the life of the guard. A counter in place of
+// disconnecting and connecting the signals again, which costs more than the change itself.
 class QuietTree
 {
 public:
-    explicit QuietTree(std::function<void(bool)> connect) : m_connect(std::move(connect)) { m_connect(false); }
-    ~QuietTree() { m_connect(true); }
+    explicit QuietTree(int& quiet) : m_quiet(quiet) { ++m_quiet; }
+    ~QuietTree() { --m_quiet; }
+    QuietTree(const QuietTree&) = delete;
+    QuietTree& operator=(const QuietTree&) = delete;
 
 private:
-    std::function<void(bool)> m_connect;
+    int& m_quiet;
 };
 } // namespace
 
@@ -133,12 +136,20 @@ QTreeWidgetItem* CVXQTTreeCtrl::Sibling(QTreeWidgetItem* it, int step) const
 {
     if (!it)
         return nullptr;
-    if (QTreeWidgetItem* p = it->parent()) {
-        const int i = p->indexOfChild(it) + step;
-        return (i >= 0 && i < p->childCount()) ? p->child(i) : nullptr;
-    }
-    const int i = indexOfTopLevelItem(it) + step;
-    return (i >= 0 && i < topLevelItemCount()) ? topLevelItem(i) : nullptr;
+    QTreeWidgetItem* p = it->parent();
+    auto at = [this, p](int i) { return p ? p->child(i) : topLevelItem(i); };
+    const int count = p ? p->childCount() : topLevelItemCount();
+    // A walk over the siblings asks for the item it was given last: its place is known.
+    int i = m_nLastSiblingIndex;
+    if (it != m_pLastSibling || i < 0 || i >= count || at(i) != it)
+        i = p ? p->indexOfChild(it) : indexOfTopLevelItem(it);
+    if (i < 0)
+        return nullptr;
+    i += step;
+    QTreeWidgetItem* next = (i >= 0 && i < count) ? at(i) : nullptr;
+    m_pLastSibling = next;
+    m_nLastSiblingIndex = next ? i : -1;
+    return next;
 }
 
 void* CVXQTTreeCtrl::GetNextSiblingItem(void* item) const { return Sibling(Item(item), 1); }
@@ -183,6 +194,7 @@ int CVXQTTreeCtrl::SetItemData(void* item, ULONG data)
 {
     if (!item)
         return 0;
+    QuietTree quiet(m_nQuiet);
     Item(item)->setData(0, Qt::UserRole, static_cast<int>(data));
     return 1;
 }
@@ -194,6 +206,8 @@ void CVXQTTreeCtrl::ForgetItem(QTreeWidgetItem* it)
     m_hilighted.erase(it);
     if (m_pCheckClickItem == it)
         m_pCheckClickItem = nullptr;
+    if (m_pLastSibling == it)
+        m_pLastSibling = nullptr;
 }
 
 int CVXQTTreeCtrl::DeleteAllItems()
@@ -205,6 +219,7 @@ int CVXQTTreeCtrl::DeleteAllItems()
     }
     m_hilighted.clear();
     m_pCheckClickItem = nullptr;
+    m_pLastSibling = nullptr;
     return 1;
 }
 
@@ -215,7 +230,7 @@ int CVXQTTreeCtrl::DeleteItem(void* item)
 {
     if (!item)
         return 0;
-    QuietTree quiet([this](bool on) { Connect(on); });
+    QuietTree quiet(m_nQuiet);
     QTreeWidgetItem* it = Item(item);
     ForgetItem(it);
     delete it;
@@ -226,7 +241,7 @@ void* CVXQTTreeCtrl::InsertItem(const wchar_t* text, void* parent, void* after)
 {
     if (!parent)
         return nullptr;
-    QuietTree quiet([this](bool on) { Connect(on); });
+    QuietTree quiet(m_nQuiet);
     auto* it = new QTreeWidgetItem;
     it->setText(0, QStringFromWide(text));
     it->setForeground(0, m_textColour);
@@ -257,7 +272,7 @@ int CVXQTTreeCtrl::SetCheck(void* item, int check)
     if (!item)
         return 0;
     if (m_bCheckable) {
-        QuietTree quiet([this](bool on) { Connect(on); });
+        QuietTree quiet(m_nQuiet);
         Item(item)->setCheckState(0, check ? Qt::Checked : Qt::Unchecked);
     }
     return 1;
@@ -272,7 +287,7 @@ void CVXQTTreeCtrl::SetItemHilight(void* item, int on)
 {
     if (!item)
         return;
-    QuietTree quiet([this](bool c) { Connect(c); });
+    QuietTree quiet(m_nQuiet);
     QTreeWidgetItem* it = Item(item);
     if (on) {
         it->setForeground(0, m_hilightColour);
@@ -422,6 +437,8 @@ void CVXQTTreeCtrl::ExpangAll() { expandAll(); }
 
 void CVXQTTreeCtrl::OnItemChanged(QTreeWidgetItem* item, int)
 {
+    if (m_nQuiet > 0)
+        return;
     if (m_pSink && !m_bSuppressNextChange)
         m_pSink->OnItemCheckStateChanged(item, item->checkState(0) != Qt::Unchecked ? 1 : 0);
     else
@@ -430,6 +447,8 @@ void CVXQTTreeCtrl::OnItemChanged(QTreeWidgetItem* item, int)
 
 void CVXQTTreeCtrl::OnItemClick(QTreeWidgetItem* item, int)
 {
+    if (m_nQuiet > 0)
+        return;
     if (item && item == m_pCheckClickItem) {
         const Qt::CheckState s = item->checkState(0) == Qt::Unchecked ? Qt::Unchecked : Qt::Checked;
         CarryDown(item, s);

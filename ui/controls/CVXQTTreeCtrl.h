@@ -95,4 +95,7 @@ private:
     QPixmap m_firstStateImage;
     QPixmap m_secondStateImage;
     std::map<QTreeWidgetItem*, QColor> m_hilighted;
+    int m_nQuiet = 0;                                  // > 0: the program changes items, no sink events
+    mutable QTreeWidgetItem* m_pLastSibling = nullptr; // the sibling found last and its index
+    mutable int m_nLastSiblingIndex = -1;
 };

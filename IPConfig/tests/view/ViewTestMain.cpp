@@ -36,6 +36,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     setenv("KWSDK_SPEED", "50", 0);
+    // The tests read the fleet file right after a change: the stand-in writes it at once.
+    setenv("KWSDK_WRITE_BACK_MS", "0", 0);
     QApplication app(argc, argv);
     // The English pack of the program directory, wherever the run starts.
     g_nLanguage = 0;

@@ -57,7 +57,75 @@ private slots:
     void checkCarriesToGrandchildren();
     void programmaticCheckDoesNotPropagate();
     void treeWithoutCheckBoxes();
+    void siblingWalksFollowChanges();
+    void settingItemDataRaisesNoEvent();
 };
+
+namespace {
+std::vector<std::wstring> WalkForward(CVXQTTreeCtrl& tree, void* first)
+{
+    std::vector<std::wstring> texts;
+    for (void* it = first; it; it = tree.GetNextSiblingItem(it)) {
+        wchar_t buf[16] = {};
+        tree.GetTreeItemText(it, buf, 16);
+        texts.push_back(buf);
+    }
+    return texts;
+}
+
+std::vector<std::wstring> WalkBackward(CVXQTTreeCtrl& tree, void* last)
+{
+    std::vector<std::wstring> texts;
+    for (void* it = last; it; it = tree.GetPrevSiblingItem(it)) {
+        wchar_t buf[16] = {};
+        tree.GetTreeItemText(it, buf, 16);
+        texts.insert(texts.begin(), buf);
+    }
+    return texts;
+}
+} // namespace
+
+// Walks over siblings, forward and back, at the top level and under a parent, give the order of
+// the moment after items were inserted in the middle and deleted.
+void TreeTests::siblingWalksFollowChanges()
+{
+    CVXQTTreeCtrl tree(nullptr);
+    void* g = tree.InsertItem(L"G", CVXQTTreeCtrl::kRoot, CVXQTTreeCtrl::kLast);
+    void* top2 = tree.InsertItem(L"T2", CVXQTTreeCtrl::kRoot, g);
+    std::vector<void*> kids;
+    for (const wchar_t* t : {L"a", L"b", L"c", L"d"})
+        kids.push_back(tree.InsertItem(t, g, CVXQTTreeCtrl::kLast));
+    using Texts = std::vector<std::wstring>;
+    QCOMPARE(WalkForward(tree, tree.GetChildItem(CVXQTTreeCtrl::kRoot)), (Texts{L"G", L"T2"}));
+    QCOMPARE(WalkBackward(tree, top2), (Texts{L"G", L"T2"}));
+    QCOMPARE(WalkForward(tree, kids[0]), (Texts{L"a", L"b", L"c", L"d"}));
+    QCOMPARE(WalkBackward(tree, kids[3]), (Texts{L"a", L"b", L"c", L"d"}));
+    // A step forward, then an insertion behind the item reached, then the next step.
+    QCOMPARE(tree.GetNextSiblingItem(kids[0]), kids[1]);
+    void* x = tree.InsertItem(L"x", g, kids[0]);
+    QCOMPARE(tree.GetNextSiblingItem(kids[1]), kids[2]);
+    QCOMPARE(WalkForward(tree, kids[0]), (Texts{L"a", L"x", L"b", L"c", L"d"}));
+    QCOMPARE(tree.GetNextSiblingItem(kids[1]), kids[2]);
+    QCOMPARE(tree.DeleteItem(kids[1]), 1);
+    QCOMPARE(tree.GetNextSiblingItem(x), kids[2]);
+    QCOMPARE(tree.GetPrevSiblingItem(kids[2]), x);
+    QCOMPARE(WalkBackward(tree, kids[3]), (Texts{L"a", L"x", L"c", L"d"}));
+    QCOMPARE(tree.GetNextSiblingItem(kids[3]), nullptr);
+    QCOMPARE(tree.GetPrevSiblingItem(kids[0]), nullptr);
+    QCOMPARE(tree.GetNextSiblingItem(nullptr), nullptr);
+}
+
+// The program's own SetItemData is no check change for the sink; a check change after it is.
+void TreeTests::settingItemDataRaisesNoEvent()
+{
+    TreeFixture f;
+    QCOMPARE(f.tree->SetItemData(f.c1, 7), 1);
+    QCOMPARE(f.tree->GetItemData(f.c1), ULONG(7));
+    QVERIFY(f.sink.changes.empty());
+    static_cast<QTreeWidgetItem*>(f.c1)->setCheckState(0, Qt::Checked);
+    QCOMPARE(f.sink.changes.size(), size_t(1));
+    QCOMPARE(f.sink.changes[0], std::make_pair(f.c1, 1));
+}
 
 void TreeTests::insertionOrder()
 {

@@ -1,0 +1,335 @@
+// The real program (CAppStartup, main frame, views, shipped Style.css and skins) on generated
+// fleets of 500, 2,000, 5,000 and 10,000 family devices that answer after 10 ms. For each size it
+// prints the broadcast search's time until every device is listed on the search view, the Upgrade
+// page and the system-configuration tree, the longest GUI stall, the peak memory, the cost per
+// device, a header sort, an import of the whole list from a workbook, a new search with the list
+// full, and checking one or all devices on the three pages.
+// Without arguments it runs itself once per size (the harness allows one program per process).
+#include "tests/app/WholeProgram.h"
+#include "tests/search/SearchFleet.h"
+
+#include "Main/CDeviceListUILogic.h"
+#include "Main/CMainFrameEventImp.h"
+#include "Main/CSearchDevEventImp.h"
+#include "SysConfig/CSysConfigEventImp.h"
+#include "SysConfig/CSysTreeEventImp.h"
+#include "Upgrade/CUpgradeEventImp.h"
+#include "runtime/MessageBox.h"
+#include "ui/VXControls.h"
+#include "ui/controls/CVXQTListCtrl.h"
+#include "ui/controls/CVXQTRadioBox.h"
+#include "ui/controls/CVXQTTreeCtrl.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace {
+
+// The longest time the GUI thread spent away from Qt's event loop, seen by a zero-interval timer.
+class StallProbe {
+public:
+    StallProbe()
+    {
+        m_clock.start();
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longestNs = std::max(m_longestNs, now - m_lastNs);
+            m_lastNs = now;
+        });
+        m_timer.start(0);
+    }
+    void Reset()
+    {
+        m_lastNs = m_clock.nsecsElapsed();
+        m_longestNs = 0;
+    }
+    double LongestMs() const { return std::max(m_longestNs, m_clock.nsecsElapsed() - m_lastNs) / 1e6; }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    qint64 m_lastNs = 0;
+    qint64 m_longestNs = 0;
+};
+
+long StatusKB(const char* key)
+{
+    QFile f("/proc/self/status");
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(static_cast<int>(std::strlen(key))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+double PeakMB() { return StatusKB("VmHWM:") / 1024.0; }
+double NowMB() { return StatusKB("VmRSS:") / 1024.0; }
+
+int TreeDeviceCount(CVXQTTreeCtrl* tree)
+{
+    int n = 0;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        n += tree->topLevelItem(i)->childCount();
+    return n;
+}
+
+struct Pages {
+    CVXQTListCtrl* search = nullptr;
+    CVXQTListCtrl* upgrade = nullptr;
+    CVXQTTreeCtrl* tree = nullptr;
+    bool AllListed(int n) const
+    {
+        return search->rowCount() >= n && upgrade->rowCount() >= n && TreeDeviceCount(tree) >= n;
+    }
+};
+
+// Runs work, then pumps until done holds; returns the milliseconds from the start of work.
+double Timed(StallProbe& probe, const std::function<void()>& work, const std::function<bool()>& done,
+             int timeoutMs, bool* ok)
+{
+    probe.Reset();
+    QElapsedTimer t;
+    t.start();
+    work();
+    *ok = CWholeProgram::WaitFor(done, timeoutMs);
+    return t.nsecsElapsed() / 1e6;
+}
+
+// A row's check box or the list's check-all box, as drawn now.
+CVXQTRadioBox* VisibleRowCheck(CVXQTListCtrl* list)
+{
+    for (CVXQTRadioBox* box : list->viewport()->findChildren<CVXQTRadioBox*>())
+        if (box->isVisible())
+            return box;
+    return nullptr;
+}
+
+CVXQTRadioBox* CheckAllBox(CVXQTListCtrl* list)
+{
+    // The check-all box sits on a panel of the list itself; row boxes are on the viewport or parked.
+    for (CVXQTRadioBox* box : list->findChildren<CVXQTRadioBox*>())
+        if (box->parentWidget() && box->parentWidget()->parentWidget() == list)
+            return box;
+    return nullptr;
+}
+
+void Click(QWidget* widget)
+{
+    if (widget)
+        QTest::mouseClick(widget, Qt::LeftButton);
+    else
+        std::printf("    (nothing to click)\n");
+}
+
+void ClickTreeCheck(CVXQTTreeCtrl* tree, QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    tree->scrollToItem(item);
+    const QRect r = tree->visualItemRect(item);
+    const QPoint p(r.left() + 10, r.center().y());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+double ClickMs(StallProbe& probe, const std::function<void()>& click, double* stall)
+{
+    probe.Reset();
+    QElapsedTimer t;
+    t.start();
+    click();
+    const double ms = t.nsecsElapsed() / 1e6;
+    CWholeProgram::Pump(20);
+    *stall = probe.LongestMs();
+    return ms;
+}
+
+int RunOne(int n)
+{
+    QTemporaryDir dir;
+    Fleet fleet = LargeFleet(n);
+    // Devices of the family's own kind, which all three pages list.
+    for (FleetDevice& d : fleet.devices) {
+        d.type = "ZEL";
+        d.model = "ZEL-B100";
+        d.answerDelayMs = 10;
+    }
+    const QString fleetPath = dir.filePath("fleet.json");
+    if (!WriteFleetFile(fleetPath.toStdString(), fleet)) {
+        std::fprintf(stderr, "cannot write the fleet file\n");
+        return 1;
+    }
+
+    StallProbe probe;
+    CWholeProgram program;
+    QString error;
+    WholeProgramOptions options;
+    options.fleetFile = fleetPath;
+    options.nWidth = 1200;
+    options.nHeight = 760;
+    QElapsedTimer startClock;
+    startClock.start();
+    if (!program.Start(options, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    // Every question is answered OK at once (start-up installs the dialog's handler).
+    SetMessageBoxHandler([](const wchar_t*, const wchar_t*, void*, int, char*) { return 1; });
+    CMainFrameEventImp* frame = program.Frame();
+    Pages pages;
+    pages.search = dynamic_cast<CVXQTListCtrl*>(frame->GetSearchDevEventImp()->GetListCtrl());
+    pages.upgrade = dynamic_cast<CVXQTListCtrl*>(frame->GetUpgradeEventImp()->GetListCtrl());
+    pages.tree = dynamic_cast<CVXQTTreeCtrl*>(frame->GetSysConfigEventImp()->GetSysTree()->GetTreeCtrl());
+    if (!pages.search || !pages.upgrade || !pages.tree) {
+        std::fprintf(stderr, "the pages have no lists\n");
+        return 1;
+    }
+    const int timeout = qEnvironmentVariableIntValue("KW_BENCH_TIMEOUT_MS") > 0 ? qEnvironmentVariableIntValue("KW_BENCH_TIMEOUT_MS") : 60000 + n * 40;
+    auto deviceList = frame->GetDeviceListUILogic();
+    auto searchDone = [&] { return pages.AllListed(n) && !deviceList->IsSearching(); };
+
+    // The search at start-up.
+    bool ok = CWholeProgram::WaitFor(searchDone, timeout);
+    const double startupMs = startClock.nsecsElapsed() / 1e6;
+    const double startupStall = probe.LongestMs();
+    CWholeProgram::Pump(200);
+    if (!ok)
+        std::printf("    listed: search view %d, Upgrade page %d, tree %d, model %zu\n", pages.search->rowCount(),
+                    pages.upgrade->rowCount(), TreeDeviceCount(pages.tree), deviceList->GetDeviceList()->size());
+    std::printf("%6d devices  start-up search: %s in %.0f ms, longest stall %.0f ms\n", n, ok ? "listed" : "NOT listed",
+                startupMs, startupStall);
+    if (n == 5000)
+        program.SaveScreenshot(QString("scale_main_window_%1").arg(n));
+
+    // A new search with the list full: the stall of the start, then the whole listing.
+    auto view = frame->GetSearchDevEventImp();
+    double firstStall = 0;
+    probe.Reset();
+    QElapsedTimer t;
+    t.start();
+    view->StartSearch();
+    CWholeProgram::Pump(1);
+    firstStall = probe.LongestMs();
+    ok = CWholeProgram::WaitFor(searchDone, timeout);
+    const double searchMs = t.nsecsElapsed() / 1e6;
+    const double searchStall = probe.LongestMs();
+    const double peak = PeakMB();
+    std::printf("%6d devices  new search: %s in %.0f ms (%.3f ms/device), stall at its start %.0f ms, "
+                "longest stall %.0f ms, peak %.0f MB (%.1f KB/device), now %.0f MB\n",
+                n, ok ? "listed" : "NOT listed", searchMs, searchMs / n, firstStall, searchStall, peak,
+                peak * 1024.0 / n, NowMB());
+
+    // Header sort on the IP column, twice (descending, then ascending).
+    for (int click = 0; click < 2; ++click) {
+        double stall = 0;
+        const int section = 4;
+        QHeaderView* header = pages.search->horizontalHeader();
+        const double ms = ClickMs(probe, [&] {
+            const int x = header->sectionViewportPosition(section) + header->sectionSize(section) / 2;
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
+        }, &stall);
+        std::printf("%6d devices  IP header click %d: %.0f ms, longest stall %.0f ms, %d rows, peak %.0f MB\n", n,
+                    click + 1, ms, stall, pages.search->rowCount(), PeakMB());
+    }
+
+    // Checking on the three pages: one device, then all, then none.
+    struct Check {
+        const char* what;
+        std::function<void()> click;
+    };
+    QTreeWidgetItem* group = pages.tree->topLevelItem(0);
+    const Check checks[] = {
+        {"search view: one", [&] { Click(VisibleRowCheck(pages.search)); }},
+        {"search view: all", [&] { Click(CheckAllBox(pages.search)); }},
+        {"search view: none", [&] { Click(CheckAllBox(pages.search)); }},
+    };
+    for (const Check& c : checks) {
+        double stall = 0;
+        const double ms = ClickMs(probe, c.click, &stall);
+        std::printf("%6d devices  check %s: %.1f ms, longest stall %.0f ms\n", n, c.what, ms, stall);
+    }
+    frame->SwitchView(MAINVIEW_UPGRADE);
+    CWholeProgram::Pump(100);
+    const Check upgradeChecks[] = {
+        {"Upgrade page: one", [&] { Click(VisibleRowCheck(pages.upgrade)); }},
+        {"Upgrade page: all", [&] { Click(CheckAllBox(pages.upgrade)); }},
+        {"Upgrade page: none", [&] { Click(CheckAllBox(pages.upgrade)); }},
+    };
+    for (const Check& c : upgradeChecks) {
+        double stall = 0;
+        const double ms = ClickMs(probe, c.click, &stall);
+        std::printf("%6d devices  check %s: %.1f ms, longest stall %.0f ms\n", n, c.what, ms, stall);
+    }
+    frame->SwitchView(MAINVIEW_SYSCONFIG);
+    if (group)
+        group->setExpanded(true);
+    CWholeProgram::Pump(200);
+    const Check treeChecks[] = {
+        {"system configuration: one", [&] { ClickTreeCheck(pages.tree, group ? group->child(0) : nullptr); }},
+        {"system configuration: all", [&] { ClickTreeCheck(pages.tree, group); }},
+        {"system configuration: none", [&] { ClickTreeCheck(pages.tree, group); }},
+    };
+    for (const Check& c : treeChecks) {
+        if (!group)
+            break;
+        double stall = 0;
+        const double ms = ClickMs(probe, c.click, &stall);
+        std::printf("%6d devices  check %s: %.1f ms, longest stall %.0f ms, %d checked\n", n, c.what, ms, stall,
+                    frame->GetSysConfigEventImp()->GetSysTree()->GetCheckedCount());
+    }
+    frame->SwitchView(MAINVIEW_SEARCH);
+    CWholeProgram::Pump(100);
+
+    // Export every device, delete them all, import them back.
+    const std::string stem = dir.filePath("devices").toStdString();
+    view->SetFileChooser([&](bool save, std::string& path) {
+        path = stem + (save ? "" : ".xls");
+        return true;
+    });
+    Click(CheckAllBox(pages.search));
+    view->OnBtnExport();
+    view->OnBtnDelete();
+    if (!CWholeProgram::WaitFor([&] { return pages.search->rowCount() == 0; }, 20000))
+        std::printf("    delete left %d rows\n", pages.search->rowCount());
+    CWholeProgram::Pump(100);
+    ok = false;
+    const double importMs = Timed(probe, [&] { view->OnBtnImport(); },
+                                  [&] { return pages.search->rowCount() >= n; }, timeout, &ok);
+    std::printf("%6d devices  import: %s in %.0f ms, longest stall %.0f ms, peak %.0f MB\n", n,
+                ok ? "listed" : "NOT listed", importMs, probe.LongestMs(), PeakMB());
+    view->SetFileChooser(nullptr);
+    std::fflush(stdout);
+    program.Close();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (argc > 1) {
+        QApplication app(argc, argv);
+        return RunOne(std::atoi(argv[1]));
+    }
+    int failures = 0;
+    for (int n : {500, 2000, 5000, 10000}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QString::fromLocal8Bit(argv[0]), {QString::number(n)});
+        if (!child.waitForFinished(-1) || child.exitCode() != 0)
+            ++failures;
+    }
+    return failures ? 1 : 0;
+}
