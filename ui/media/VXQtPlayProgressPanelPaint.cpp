@@ -316,8 +316,8 @@ void VXQtPlayProgressPanel::PaintScale(QPainter& painter)
     const int level = ScaleLevel(pph);
     if (level == 0)
         return; // no width: nothing to scale
-    const ::ScaleLevel& spec = kLevels[level - 1];
-    const double pu = pph / spec.dUnitsPerHour;
+    const ::ScaleLevel& lvl = kLevels[level - 1];
+    const double pu = pph / lvl.dUnitsPerHour;
     const int L = m.m_rcBar.left();
     const int T = m.m_rcBar.top();
     const QFont saved = painter.font();
@@ -330,7 +330,7 @@ void VXQtPlayProgressPanel::PaintScale(QPainter& painter)
     double x = pu * u - m.m_nOffset0;
     while (x < pu + m.m_nVisibleWidth) {
         const int X = ToInt(x + L);
-        const bool labelled = u % spec.nLabelEvery == 0;
+        const bool labelled = u % lvl.nLabelEvery == 0;
         if (labelled) {
             Fill(painter, X, T + 8, X, T + (m.m_rcRows.bottom() - m.m_rcRows.top()) + 10, Qt::darkGray);
             const QString text = ScaleLabel(level, u);
@@ -338,22 +338,22 @@ void VXQtPlayProgressPanel::PaintScale(QPainter& painter)
             int left = ToInt(x + L - width / 2);
             if (u < 1)
                 left += 5;
-            else if (level == 7 ? u == spec.nEndOfDay : u > spec.nEndOfDay)
+            else if (level == 7 ? u == lvl.nEndOfDay : u > lvl.nEndOfDay)
                 left -= 5;
             painter.setPen(Qt::white);
             painter.drawText(QRect(QPoint(left, T - 1), QPoint(left + width - 1, T + 18)), text);
         }
-        if (spec.nDotEvery == 0) {
+        if (lvl.nDotEvery == 0) {
             const int units = labelled ? 4 : 1;
             u += units;
             x += units * pu;
-        } else if (u % spec.nDotEvery != 0) {
+        } else if (u % lvl.nDotEvery != 0) {
             u += 1;
             x += pu;
         } else {
             Fill(painter, X, T + 9, X, T + 9, Qt::black);
-            u += spec.nDotEvery;
-            x += spec.nDotEvery * pu;
+            u += lvl.nDotEvery;
+            x += lvl.nDotEvery * pu;
         }
     }
     painter.setFont(saved);

@@ -1,5 +1,5 @@
 // The user configuration dialog with typed values: accepted ones are stored and
-// saved, refused ones bring the Part's message and keep the dialog open.
+// saved, refused ones bring their message and keep the dialog open.
 #include "Main/CUserConfigSettingEventImp.h"
 #include "Main/tests/dialogs/DialogTestSupport.h"
 #include "persist/UIConfig.h"
