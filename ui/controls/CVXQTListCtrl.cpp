@@ -636,7 +636,51 @@ void CVXQTListCtrl::BuildCells(CListRowCells* cells)
                 view->Register(w, static_cast<CVXListCellView::Kind>(control.kind));
         }
         cells->views.push_back(view);
+        m_builtRows.insert(cells);
     }
+}
+
+// Gives the row back the state of its built controls and lets the views go; they are built
+// again when the row comes back into view.
+void CVXQTListCtrl::DropCells(CListRowCells* cells)
+{
+    for (const auto& cell : cells->cells) {
+        if (!cell->view)
+            continue;
+        for (CListCellControl& control : cell->controls) {
+            QWidget* w = control.widget;
+            if (!w)
+                continue;
+            control.shown = !w->isHidden();
+            control.enabled = !w->testAttribute(Qt::WA_ForceDisabled);
+            if (control.kind == CVXListCellView::KindRadio)
+                control.check = static_cast<CVXQTRadioBox*>(w)->GetCheck();
+            else if (control.kind == CVXListCellView::KindProgress)
+                control.pos = static_cast<CVXQTProgressCtrl*>(w)->GetPos();
+            control.widget = nullptr;
+        }
+        CVXListCellView* view = cell->view;
+        cell->view = nullptr;
+        RemoveCellView(view);
+    }
+    m_builtRows.erase(cells);
+}
+
+// Keeps the controls of the rows near the view; once more rows than that have been built, the
+// others are let go, so scrolling through thousands of rows does not build them all.
+void CVXQTListCtrl::DropFarRows(int first, int last)
+{
+    if (static_cast<int>(m_builtRows.size()) <= kKeptRows)
+        return;
+    const int margin = std::max(last - first + 1, 1) * 2;
+    std::vector<CListRowCells*> far;
+    for (CListRowCells* cells : m_builtRows) {
+        const int r = cells->anchor ? cells->anchor->row() : -1;
+        if (r < first - margin || r > last + margin)
+            far.push_back(cells);
+    }
+    for (CListRowCells* cells : far)
+        DropCells(cells);
 }
 
 void CVXQTListCtrl::RemoveCell(CListRowCells* cells, CListCell* cell)
@@ -691,6 +735,7 @@ void CVXQTListCtrl::OnRowsAboutToBeRemoved(const QModelIndex&, int first, int la
         for (CVXListCellView* view : views)
             RemoveCellView(view);
         cells->cells.clear();
+        m_builtRows.erase(cells);
         m_rowCells.erase(cells);
         delete cells;
         item(r, 0)->setData(kRowCellsRole, QVariant());
@@ -774,6 +819,12 @@ void CVXQTListCtrl::Park(CVXListCellView* view)
 void CVXQTListCtrl::PlaceVisibleCells()
 {
     m_bPlacementPending = false;
+    // Hiding a view can move the focus and scroll the table, which places again: do that after.
+    if (m_bPlacing) {
+        SchedulePlacement();
+        return;
+    }
+    m_bPlacing = true;
     const int rows = rowCount();
     int first = rowAt(0);
     int last = rowAt(viewport()->height() - 1);
@@ -786,7 +837,8 @@ void CVXQTListCtrl::PlaceVisibleCells()
         first = last = -1;
 
     std::unordered_set<CVXListCellView*> shown;
-    for (CVXListCellView* view : m_shownViews) {
+    const std::unordered_set<CVXListCellView*> before = m_shownViews;
+    for (CVXListCellView* view : before) {
         const int r = RowOfView(view);
         const int c = view->Column();
         if (r < first || r > last || c < 0 || isColumnHidden(c))
@@ -807,6 +859,8 @@ void CVXQTListCtrl::PlaceVisibleCells()
         }
     }
     m_shownViews.swap(shown);
+    DropFarRows(first, last);
+    m_bPlacing = false;
 }
 
 void CVXQTListCtrl::updateGeometries()

@@ -5,8 +5,8 @@
 // across sorts and row removals. Only the cells of the rows in view are placed on the viewport;
 // the others wait, hidden, on a parking widget. A row's cell views and controls are built only
 // when the row first comes into view or a caller asks for them; until then the row keeps the
-// controls' state (check, shown, enabled, progress) itself, so thousands of rows stay fast and
-// small. GUI thread only.
+// controls' state (check, shown, enabled, progress) itself, and rows far from the view give
+// their controls up again, so thousands of rows stay fast and small. GUI thread only.
 #pragma once
 
 #include "ui/controls/ControlsApi.h"
@@ -163,6 +163,8 @@ private:
     void AddCell(int row, int col, IVXViewEvent* sink, int topOffset, std::vector<CListCellControl> controls,
                  std::function<void(CVXListCellView*, CListCell&)> build);
     void BuildCells(CListRowCells* cells);
+    void DropCells(CListRowCells* cells);
+    void DropFarRows(int first, int last);
     void RemoveCell(CListRowCells* cells, CListCell* cell);
     void RemoveCellView(CVXListCellView* view);
     void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
@@ -208,6 +210,8 @@ private:
     // The cell views of each row ride on the row's column-0 item; each view keeps the registry
     // of its own controls.
     mutable std::unordered_set<CListRowCells*> m_rowCells;
+    std::unordered_set<CListRowCells*> m_builtRows; // rows whose cell views are built
+    static constexpr int kKeptRows = 200;
     // Rows of a list share a few skins; cells not built yet keep them once here.
     std::vector<std::shared_ptr<const ImageButtonStyle>> m_buttonSkins;
     std::vector<std::shared_ptr<const ImageRadioBox>> m_radioSkins;
@@ -215,6 +219,7 @@ private:
     QWidget* m_pParking = nullptr;
     std::unordered_set<CVXListCellView*> m_shownViews;
     bool m_bPlacementPending = false;
+    bool m_bPlacing = false;
     bool m_bPaintHeld = false;                 // the viewport is not painted until the interval ends
     static constexpr int kPaintIntervalMs = 100;
     std::vector<CVXListCellView*> m_removedViews; // views of removed rows, destroyed a share per pass

@@ -53,6 +53,7 @@ private slots:
     void rowsOutOfViewKeepTheirCellState();
     void checkAllCountsRowsOutOfView();
     void controlsOfRowsOutOfViewOnRequest();
+    void rowsLeavingTheViewKeepTheirState();
 };
 
 void ListCellTests::checkAllFollowsRowBoxes()
@@ -418,6 +419,33 @@ void ListCellTests::controlsOfRowsOutOfViewOnRequest()
     ScrollTo(f, 199);
     QCOMPARE(f.ShownBox(199)->GetCheck(), 1);
     QCOMPARE(f.ShownBox(198)->GetCheck(), 0);
+}
+
+void ListCellTests::rowsLeavingTheViewKeepTheirState()
+{
+    ListFixture f;
+    f.AddCellRows(ManyNames(600));
+    QVERIFY(ShowActive(&f.parent));
+    QTest::mouseClick(f.ShownBox(2), Qt::LeftButton, {}, QPoint(8, 8));
+    f.list->SetItemShow(3, 7, 1205, false);
+    f.list->SetBtnEnable(4, false);
+    f.list->SetProgress(5, 30);
+
+    // Scrolling through every row does not leave every row's controls built.
+    for (int r = 0; r < 600; r += 10)
+        ScrollTo(f, r);
+    QTRY_VERIFY(f.list->findChildren<CVXQTRadioBox*>().size() < 400);
+
+    ScrollTo(f, 0);
+    QCOMPARE(f.list->IsCheck(2), 1);
+    QCOMPARE(f.ShownBox(2)->GetCheck(), 1);
+    QVERIFY(f.ShownButton(3)->isHidden());
+    QVERIFY(!f.ShownButton(4)->isEnabled());
+    QCOMPARE(f.ShownBar(5)->value(), 30);
+    QVERIFY(f.ShownButton(6)->isEnabled());
+    QVERIFY(!f.ShownButton(6)->isHidden());
+    f.ShownButton(5)->click();
+    QCOMPARE(f.sink.buttons.back(), std::make_pair(1205, 5));
 }
 
 QObject* NewListCellTests() { return new ListCellTests; }
