@@ -7,16 +7,43 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 class CVXListCellView;
 class QTableWidgetItem;
 
-// The cell views of one list row. The row's column-0 item carries it, so it moves with the row
-// when the table sorts and goes with the row when it is removed.
+// One control of a list cell: its state, kept here until the control is built, and the control
+// once it is. A built control holds its own state from then on.
+struct CListCellControl {
+    int kind = 0; // CVXListCellView::Kind
+    int id = 0;
+    bool shown = true;
+    bool enabled = true;
+    bool registered = true; // reached by row-addressed operations
+    int check = 0;
+    int pos = 0;
+    QWidget* widget = nullptr;
+};
+
+// One cell that holds controls. Its view and controls are built when the row comes into view or
+// a caller asks for them; build creates the controls into the view and records them.
+struct CListCell {
+    int column = -1;
+    IVXViewEvent* sink = nullptr;
+    int topOffset = 0;
+    std::vector<CListCellControl> controls;
+    std::function<void(CVXListCellView*, CListCell&)> build;
+    CVXListCellView* view = nullptr;
+};
+
+// The cells of one list row. The row's column-0 item carries it, so it moves with the row when
+// the table sorts and goes with the row when it is removed.
 struct CListRowCells {
     QTableWidgetItem* anchor = nullptr; // the row's column-0 item
-    std::vector<CVXListCellView*> views;
+    std::vector<std::unique_ptr<CListCell>> cells;
+    std::vector<CVXListCellView*> views; // the views built so far
 };
 
 class CVXListCellView : public QWidget

@@ -379,7 +379,7 @@ void CVXQTListCtrl::OnHeaderClicked(int col)
         header->setSortIndicatorShown(false);
         return;
     }
-    if (rowCount() > 0 && CellView(0, col)) {
+    if (rowCount() > 0 && HasCell(0, col)) {
         const QTableWidgetItem* it = item(0, col);
         if (!it || it->data(Qt::UserRole).toInt() != 1) {
             header->setSortIndicatorShown(false);
@@ -520,12 +520,7 @@ void CVXQTListCtrl::OnCellChanged(int, int, int) { viewport()->update(); }
 
 // ---- cell views ----
 
-CVXListCellView* CVXQTListCtrl::NewCellView(IVXViewEvent* sink, int topOffset)
-{
-    return new CVXListCellView(m_pParking, sink, topOffset);
-}
-
-CListRowCells* CVXQTListCtrl::RowCells(int row, bool create)
+CListRowCells* CVXQTListCtrl::RowCells(int row, bool create) const
 {
     if (row < 0 || row >= rowCount())
         return nullptr;
@@ -539,7 +534,7 @@ CListRowCells* CVXQTListCtrl::RowCells(int row, bool create)
         return nullptr;
     if (!anchor) {
         anchor = NewItem(QString());
-        setItem(row, 0, anchor);
+        const_cast<CVXQTListCtrl*>(this)->setItem(row, 0, anchor);
     }
     auto* cells = new CListRowCells;
     cells->anchor = anchor;
@@ -562,20 +557,139 @@ CVXListCellView* CVXQTListCtrl::CellView(int row, int col) const
     return nullptr;
 }
 
-std::vector<CVXListCellView*> CVXQTListCtrl::ViewsAt(int row) const
+CVXListCellView* CVXQTListCtrl::BuiltView(int row, int col) const
 {
-    CListRowCells* cells = const_cast<CVXQTListCtrl*>(this)->RowCells(row, false);
-    return cells ? cells->views : std::vector<CVXListCellView*>();
+    if (CListRowCells* cells = RowCells(row, false)) {
+        for (CVXListCellView* view : cells->views) {
+            if (view->Column() == col)
+                return view;
+        }
+    }
+    return nullptr;
 }
 
-void CVXQTListCtrl::PlaceCellView(int row, int col, CVXListCellView* view)
+bool CVXQTListCtrl::HasCell(int row, int col) const
 {
-    if (CVXListCellView* old = CellView(row, col))
-        RemoveCellView(old);
+    if (CListRowCells* cells = RowCells(row, false)) {
+        for (const auto& cell : cells->cells) {
+            if (cell->column == col)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The views of the row, built first when they are not yet.
+const std::vector<CVXListCellView*>& CVXQTListCtrl::ViewsAt(int row) const
+{
+    static const std::vector<CVXListCellView*> kNone;
+    CListRowCells* cells = RowCells(row, false);
+    if (!cells)
+        return kNone;
+    const_cast<CVXQTListCtrl*>(this)->BuildCells(cells);
+    return cells->views;
+}
+
+void CVXQTListCtrl::AddCell(int row, int col, IVXViewEvent* sink, int topOffset,
+                            std::vector<CListCellControl> controls,
+                            std::function<void(CVXListCellView*, CListCell&)> build)
+{
     CListRowCells* cells = RowCells(row, true);
-    view->SetCell(cells, col);
-    cells->views.push_back(view);
+    for (const auto& cell : cells->cells) {
+        if (cell->column == col) {
+            RemoveCell(cells, cell.get());
+            break;
+        }
+    }
+    auto cell = std::make_unique<CListCell>();
+    cell->column = col;
+    cell->sink = sink;
+    cell->topOffset = topOffset;
+    cell->controls = std::move(controls);
+    cell->build = std::move(build);
+    cells->cells.push_back(std::move(cell));
     SchedulePlacement();
+}
+
+// Builds the views and controls of the row's cells that are not built yet and gives the controls
+// the state the row kept for them.
+void CVXQTListCtrl::BuildCells(CListRowCells* cells)
+{
+    for (const auto& cell : cells->cells) {
+        if (cell->view)
+            continue;
+        auto* view = new CVXListCellView(m_pParking, cell->sink, cell->topOffset);
+        view->SetCell(cells, cell->column);
+        cell->view = view;
+        cell->build(view, *cell);
+        for (CListCellControl& control : cell->controls) {
+            QWidget* w = control.widget;
+            if (!w)
+                continue;
+            w->setVisible(control.shown);
+            w->setEnabled(control.enabled);
+            if (control.kind == CVXListCellView::KindRadio)
+                static_cast<CVXQTRadioBox*>(w)->SetCheck(control.check);
+            else if (control.kind == CVXListCellView::KindProgress)
+                static_cast<CVXQTProgressCtrl*>(w)->SetPos(control.pos);
+            if (control.registered)
+                view->Register(w, static_cast<CVXListCellView::Kind>(control.kind));
+        }
+        cells->views.push_back(view);
+        m_builtRows.insert(cells);
+    }
+}
+
+// Gives the row back the state of its built controls and lets the views go; they are built
+// again when the row comes back into view.
+void CVXQTListCtrl::DropCells(CListRowCells* cells)
+{
+    for (const auto& cell : cells->cells) {
+        if (!cell->view)
+            continue;
+        for (CListCellControl& control : cell->controls) {
+            QWidget* w = control.widget;
+            if (!w)
+                continue;
+            control.shown = !w->isHidden();
+            control.enabled = !w->testAttribute(Qt::WA_ForceDisabled);
+            if (control.kind == CVXListCellView::KindRadio)
+                control.check = static_cast<CVXQTRadioBox*>(w)->GetCheck();
+            else if (control.kind == CVXListCellView::KindProgress)
+                control.pos = static_cast<CVXQTProgressCtrl*>(w)->GetPos();
+            control.widget = nullptr;
+        }
+        CVXListCellView* view = cell->view;
+        cell->view = nullptr;
+        RemoveCellView(view);
+    }
+    m_builtRows.erase(cells);
+}
+
+// Keeps the controls of the rows near the view; once more rows than that have been built, the
+// others are let go, so scrolling through thousands of rows does not build them all.
+void CVXQTListCtrl::DropFarRows(int first, int last)
+{
+    if (static_cast<int>(m_builtRows.size()) <= kKeptRows)
+        return;
+    const int margin = std::max(last - first + 1, 1) * 2;
+    std::vector<CListRowCells*> far;
+    for (CListRowCells* cells : m_builtRows) {
+        const int r = cells->anchor ? cells->anchor->row() : -1;
+        if (r < first - margin || r > last + margin)
+            far.push_back(cells);
+    }
+    for (CListRowCells* cells : far)
+        DropCells(cells);
+}
+
+void CVXQTListCtrl::RemoveCell(CListRowCells* cells, CListCell* cell)
+{
+    if (cell->view)
+        RemoveCellView(cell->view);
+    auto& list = cells->cells;
+    list.erase(std::remove_if(list.begin(), list.end(), [cell](const auto& c) { return c.get() == cell; }),
+               list.end());
 }
 
 void CVXQTListCtrl::RemoveCellView(CVXListCellView* view)
@@ -620,6 +734,8 @@ void CVXQTListCtrl::OnRowsAboutToBeRemoved(const QModelIndex&, int first, int la
         const std::vector<CVXListCellView*> views = cells->views;
         for (CVXListCellView* view : views)
             RemoveCellView(view);
+        cells->cells.clear();
+        m_builtRows.erase(cells);
         m_rowCells.erase(cells);
         delete cells;
         item(r, 0)->setData(kRowCellsRole, QVariant());
@@ -636,14 +752,45 @@ std::vector<QWidget*> CVXQTListCtrl::Registered(int row, int kind) const
     return out;
 }
 
-std::vector<QWidget*> CVXQTListCtrl::AllRegistered(int kind) const
+// The registered controls of a kind in the row, built or not, in the order they were added.
+std::vector<CListCellControl*> CVXQTListCtrl::Controls(int row, int kind) const
 {
-    std::vector<QWidget*> out;
+    std::vector<CListCellControl*> out;
+    if (CListRowCells* cells = RowCells(row, false)) {
+        for (const auto& cell : cells->cells) {
+            for (CListCellControl& control : cell->controls) {
+                if (control.kind == kind && control.registered)
+                    out.push_back(&control);
+            }
+        }
+    }
+    return out;
+}
+
+CListCellControl* CVXQTListCtrl::Control(int row, int kind, int id) const
+{
+    for (CListCellControl* control : Controls(row, kind)) {
+        if (id < 0 || control->id == id)
+            return control;
+    }
+    return nullptr;
+}
+
+std::vector<CListCellControl*> CVXQTListCtrl::AllControls(int kind) const
+{
+    std::vector<CListCellControl*> out;
     for (int r = 0; r < rowCount(); ++r) {
-        const std::vector<QWidget*> row = Registered(r, kind);
+        const std::vector<CListCellControl*> row = Controls(r, kind);
         out.insert(out.end(), row.begin(), row.end());
     }
     return out;
+}
+
+int CVXQTListCtrl::CheckOf(const CListCellControl& control)
+{
+    if (control.widget)
+        return static_cast<const CVXQTRadioBox*>(control.widget)->GetCheck();
+    return control.check;
 }
 
 int CVXQTListCtrl::RowOfControl(const QWidget* control, int kind) const
@@ -672,6 +819,12 @@ void CVXQTListCtrl::Park(CVXListCellView* view)
 void CVXQTListCtrl::PlaceVisibleCells()
 {
     m_bPlacementPending = false;
+    // Hiding a view can move the focus and scroll the table, which places again: do that after.
+    if (m_bPlacing) {
+        SchedulePlacement();
+        return;
+    }
+    m_bPlacing = true;
     const int rows = rowCount();
     int first = rowAt(0);
     int last = rowAt(viewport()->height() - 1);
@@ -684,7 +837,8 @@ void CVXQTListCtrl::PlaceVisibleCells()
         first = last = -1;
 
     std::unordered_set<CVXListCellView*> shown;
-    for (CVXListCellView* view : m_shownViews) {
+    const std::unordered_set<CVXListCellView*> before = m_shownViews;
+    for (CVXListCellView* view : before) {
         const int r = RowOfView(view);
         const int c = view->Column();
         if (r < first || r > last || c < 0 || isColumnHidden(c))
@@ -693,7 +847,7 @@ void CVXQTListCtrl::PlaceVisibleCells()
             shown.insert(view);
     }
     for (int r = first; r >= 0 && r <= last; ++r) {
-        for (CVXListCellView* view : ViewsAt(r)) {
+        for (CVXListCellView* view : ViewsAt(r)) { // builds the row's cells on first view
             const int c = view->Column();
             if (isColumnHidden(c))
                 continue;
@@ -705,6 +859,8 @@ void CVXQTListCtrl::PlaceVisibleCells()
         }
     }
     m_shownViews.swap(shown);
+    DropFarRows(first, last);
+    m_bPlacing = false;
 }
 
 void CVXQTListCtrl::updateGeometries()
@@ -756,13 +912,18 @@ void CVXQTListCtrl::SetItemCheckWidget(int row, int col, ImageRadioBox skin)
 {
     if (!InRange(row, col))
         return;
-    CVXListCellView* view = NewCellView(nullptr, (m_nRowHeight - 16) / 2);
-    auto* box = new CVXQTRadioBox(this);
-    box->SetSkin(&skin);
-    box->Create(L"", kCellStyle, RECT{0, 0, 16, 16}, view, kListIdRowCheck);
-    view->AddWidget(box, CVXListCellView::KindRadio);
-    view->Register(box, CVXListCellView::KindRadio);
-    PlaceCellView(row, col, view);
+    CListCellControl box;
+    box.kind = CVXListCellView::KindRadio;
+    box.id = kListIdRowCheck;
+    AddCell(row, col, nullptr, (m_nRowHeight - 16) / 2, {box},
+            [this, shared = Shared(skin)](CVXListCellView* view, CListCell& cell) {
+                auto* w = new CVXQTRadioBox(this);
+                ImageRadioBox copy = *shared;
+                w->SetSkin(&copy);
+                w->Create(L"", kCellStyle, RECT{0, 0, 16, 16}, view, kListIdRowCheck);
+                view->AddWidget(w, CVXListCellView::KindRadio);
+                cell.controls[0].widget = w;
+            });
 }
 
 CVXQTRadioBox* CVXQTListCtrl::RowCheckBox(int row) const
@@ -773,17 +934,19 @@ CVXQTRadioBox* CVXQTListCtrl::RowCheckBox(int row) const
 
 int CVXQTListCtrl::SetCheck(int row, int check)
 {
-    CVXQTRadioBox* box = RowCheckBox(row);
+    CListCellControl* box = Control(row, CVXListCellView::KindRadio, -1);
     if (!box)
         return 0;
-    box->SetCheck(check);
+    box->check = check;
+    if (box->widget)
+        static_cast<CVXQTRadioBox*>(box->widget)->SetCheck(check);
     return 1;
 }
 
 int CVXQTListCtrl::IsCheck(int row)
 {
-    const CVXQTRadioBox* box = RowCheckBox(row);
-    return box ? box->GetCheck() : 0;
+    const CListCellControl* box = Control(row, CVXListCellView::KindRadio, -1);
+    return box ? CheckOf(*box) : 0;
 }
 
 void CVXQTListCtrl::SetAllCheck(int check)
@@ -805,8 +968,8 @@ void CVXQTListCtrl::OnCheckClicked(BOOL checked)
     DebugOutputLine("CVXQTListCtrl::OnCheckClicked");
     bool all = checked != 0;
     if (all) {
-        for (QWidget* w : AllRegistered(CVXListCellView::KindRadio)) {
-            if (!static_cast<CVXQTRadioBox*>(w)->GetCheck()) {
+        for (const CListCellControl* box : AllControls(CVXListCellView::KindRadio)) {
+            if (!CheckOf(*box)) {
                 all = false;
                 break;
             }
@@ -822,8 +985,11 @@ void CVXQTListCtrl::OnAllCheckClicked()
     if (!m_pCheckAllBox)
         return;
     const int state = m_pCheckAllBox->GetCheck();
-    for (QWidget* w : AllRegistered(CVXListCellView::KindRadio))
-        static_cast<CVXQTRadioBox*>(w)->SetCheck(state);
+    for (CListCellControl* box : AllControls(CVXListCellView::KindRadio)) {
+        box->check = state;
+        if (box->widget)
+            static_cast<CVXQTRadioBox*>(box->widget)->SetCheck(state);
+    }
     vxctl::SendToParent(this, vxctl::kMsgCommand, 0, nullptr, kListIdCheckAll);
 }
 
@@ -833,14 +999,19 @@ void CVXQTListCtrl::SetItemProgress(int row, int col, UINT id, ImageProgressCtrl
 {
     if (!InRange(row, col))
         return;
-    CVXListCellView* view = NewCellView(nullptr, (m_nRowHeight - 16) / 2);
-    auto* bar = new CVXQTProgressCtrl(this);
-    bar->SetSkin(&skin);
-    bar->Create(vxctl::kVisible, RECT{0, 0, 100, 16}, view, id);
-    bar->SetPos(0);
-    view->AddWidget(bar, CVXListCellView::KindProgress);
-    view->Register(bar, CVXListCellView::KindProgress);
-    PlaceCellView(row, col, view);
+    CListCellControl bar;
+    bar.kind = CVXListCellView::KindProgress;
+    bar.id = static_cast<int>(id);
+    AddCell(row, col, nullptr, (m_nRowHeight - 16) / 2, {bar},
+            [this, id, shared = Shared(skin)](CVXListCellView* view, CListCell& cell) {
+                auto* w = new CVXQTProgressCtrl(this);
+                ImageProgressCtrlStyle copy = *shared;
+                w->SetSkin(&copy);
+                w->Create(vxctl::kVisible, RECT{0, 0, 100, 16}, view, id);
+                w->SetPos(0);
+                view->AddWidget(w, CVXListCellView::KindProgress);
+                cell.controls[0].widget = w;
+            });
 }
 
 CVXQTProgressCtrl* CVXQTListCtrl::RowProgress(int row, int id) const
@@ -854,8 +1025,11 @@ CVXQTProgressCtrl* CVXQTListCtrl::RowProgress(int row, int id) const
 
 void CVXQTListCtrl::SetProgress(int row, int pos)
 {
-    if (CVXQTProgressCtrl* bar = RowProgress(row, -1))
-        bar->SetPos(pos);
+    if (CListCellControl* bar = Control(row, CVXListCellView::KindProgress, -1)) {
+        bar->pos = pos;
+        if (bar->widget)
+            static_cast<CVXQTProgressCtrl*>(bar->widget)->SetPos(pos);
+    }
 }
 
 // ---- buttons ----
@@ -866,7 +1040,13 @@ void CVXQTListCtrl::SetItemWidget(int row, int col, const wchar_t* text1, const 
 {
     if (!InRange(row, col))
         return;
-    CVXListCellView* view = NewCellView(nullptr, (m_nRowHeight - 24) / 2);
+    struct Part {
+        QString tip;
+        int id;
+        std::shared_ptr<const ImageButtonStyle> skin;
+    };
+    std::vector<Part> parts;
+    std::vector<CListCellControl> controls;
     const struct {
         const wchar_t* text;
         int id;
@@ -876,13 +1056,22 @@ void CVXQTListCtrl::SetItemWidget(int row, int col, const wchar_t* text1, const 
     for (const auto& g : group) {
         if (!g.text)
             continue;
-        CVXQTButton* button = NewCellButton(view, L"", g.id, *g.skin, 24, 24);
-        button->setFixedSize(24, 24);
-        button->SetToolTipText(g.text);
-        view->AddWidget(button, CVXListCellView::KindButton);
-        view->Register(button, CVXListCellView::KindButton);
+        parts.push_back({QStringFromWide(g.text), g.id, Shared(*g.skin)});
+        CListCellControl button;
+        button.kind = CVXListCellView::KindButton;
+        button.id = g.id;
+        controls.push_back(button);
     }
-    PlaceCellView(row, col, view);
+    AddCell(row, col, nullptr, (m_nRowHeight - 24) / 2, std::move(controls),
+            [this, parts](CVXListCellView* view, CListCell& cell) {
+                for (size_t i = 0; i < parts.size(); ++i) {
+                    CVXQTButton* button = NewCellButton(view, L"", parts[i].id, *parts[i].skin, 24, 24);
+                    button->setFixedSize(24, 24);
+                    button->setToolTip(parts[i].tip);
+                    view->AddWidget(button, CVXListCellView::KindButton);
+                    cell.controls[i].widget = button;
+                }
+            });
 }
 
 void CVXQTListCtrl::AddOperateBtn(int row, int col, const wchar_t* text, int id, ImageButtonStyle skin, int width,
@@ -890,22 +1079,42 @@ void CVXQTListCtrl::AddOperateBtn(int row, int col, const wchar_t* text, int id,
 {
     if (!InRange(row, col))
         return;
-    CVXListCellView* view = NewCellView(nullptr, (m_nRowHeight - height) / 2);
-    if (text) {
-        CVXQTButton* button = NewCellButton(view, text, id, skin, width, height);
-        button->SetToolTipText(text);
-        button->SetTextColor(0xFFFFFF);
-        view->AddWidget(button, CVXListCellView::KindButton);
-        view->Register(button, CVXListCellView::KindButton);
+    std::vector<CListCellControl> controls;
+    const bool hasButton = text != nullptr;
+    const bool hasBar = col == 7;
+    if (hasButton) {
+        CListCellControl button;
+        button.kind = CVXListCellView::KindButton;
+        button.id = id;
+        controls.push_back(button);
     }
-    if (col == 7) {
-        auto* bar = new CVXQTProgressCtrl(this);
-        bar->Create(vxctl::kVisible, RECT{0, 0, width, height}, view, kListIdOperateProgress);
-        bar->SetPos(0);
-        view->AddWidget(bar, CVXListCellView::KindProgress);
-        view->Register(bar, CVXListCellView::KindProgress);
+    if (hasBar) {
+        CListCellControl bar;
+        bar.kind = CVXListCellView::KindProgress;
+        bar.id = kListIdOperateProgress;
+        controls.push_back(bar);
     }
-    PlaceCellView(row, col, view);
+    const QString label = hasButton ? QStringFromWide(text) : QString();
+    AddCell(row, col, nullptr, (m_nRowHeight - height) / 2, std::move(controls),
+            [this, label, hasButton, hasBar, id, width, height, shared = Shared(skin)](CVXListCellView* view,
+                                                                                      CListCell& cell) {
+                size_t next = 0;
+                if (hasButton) {
+                    CVXQTButton* button = NewCellButton(view, L"", id, *shared, width, height);
+                    button->setText(label);
+                    button->setToolTip(label);
+                    button->SetTextColor(0xFFFFFF);
+                    view->AddWidget(button, CVXListCellView::KindButton);
+                    cell.controls[next++].widget = button;
+                }
+                if (hasBar) {
+                    auto* bar = new CVXQTProgressCtrl(this);
+                    bar->Create(vxctl::kVisible, RECT{0, 0, width, height}, view, kListIdOperateProgress);
+                    bar->SetPos(0);
+                    view->AddWidget(bar, CVXListCellView::KindProgress);
+                    cell.controls[next++].widget = bar;
+                }
+            });
 }
 
 void CVXQTListCtrl::AddOneOperateBtn(int row, int col, int id, const wchar_t* tooltip, ImageButtonStyle skin,
@@ -913,15 +1122,27 @@ void CVXQTListCtrl::AddOneOperateBtn(int row, int col, int id, const wchar_t* to
 {
     if (!InRange(row, col))
         return;
-    CVXListCellView* view = NewCellView(this, 0);
-    if (tooltip) {
-        CVXQTButton* button = NewCellButton(view, L"", id, skin, width, height);
-        button->setFixedSize(width, height);
-        button->move(x, (m_nRowHeight - height) / 2);
-        button->SetToolTipText(tooltip);
-        view->Register(button, CVXListCellView::KindButton);
+    std::vector<CListCellControl> controls;
+    const bool hasButton = tooltip != nullptr;
+    if (hasButton) {
+        CListCellControl button;
+        button.kind = CVXListCellView::KindButton;
+        button.id = id;
+        controls.push_back(button);
     }
-    PlaceCellView(row, col, view);
+    const QString tip = hasButton ? QStringFromWide(tooltip) : QString();
+    const int y = (m_nRowHeight - height) / 2;
+    AddCell(row, col, this, 0, std::move(controls),
+            [this, tip, hasButton, id, width, height, x, y, shared = Shared(skin)](CVXListCellView* view,
+                                                                                  CListCell& cell) {
+                if (!hasButton)
+                    return;
+                CVXQTButton* button = NewCellButton(view, L"", id, *shared, width, height);
+                button->setFixedSize(width, height);
+                button->move(x, y);
+                button->setToolTip(tip);
+                cell.controls[0].widget = button;
+            });
     if (QTableWidgetItem* it = item(row, col))
         it->setData(Qt::UserRole, 1);
 }
@@ -937,26 +1158,35 @@ CVXQTButton* CVXQTListCtrl::RowButton(int row, int id) const
 
 void CVXQTListCtrl::DeleteOneOperateBtn(int row, int, UINT id)
 {
-    if (CVXQTButton* button = RowButton(row, static_cast<int>(id))) {
-        button->hide();
-        static_cast<CVXListCellView*>(button->parentWidget())->Unregister(button);
+    if (CListCellControl* button = Control(row, CVXListCellView::KindButton, static_cast<int>(id))) {
+        button->shown = false;
+        button->registered = false;
+        if (button->widget) {
+            button->widget->hide();
+            static_cast<CVXListCellView*>(button->widget->parentWidget())->Unregister(button->widget);
+        }
     }
 }
 
 void CVXQTListCtrl::SetBtnEnable(int row, bool enable)
 {
-    for (QWidget* w : Registered(row, CVXListCellView::KindButton))
-        w->setEnabled(enable);
+    for (CListCellControl* button : Controls(row, CVXListCellView::KindButton)) {
+        button->enabled = enable;
+        if (button->widget)
+            button->widget->setEnabled(enable);
+    }
 }
 
 void CVXQTListCtrl::SetItemShow(int row, int, UINT id, bool show)
 {
-    if (CVXQTButton* button = RowButton(row, static_cast<int>(id))) {
-        button->setVisible(show);
+    CListCellControl* control = Control(row, CVXListCellView::KindButton, static_cast<int>(id));
+    if (!control)
+        control = Control(row, CVXListCellView::KindProgress, static_cast<int>(id));
+    if (!control)
         return;
-    }
-    if (CVXQTProgressCtrl* bar = RowProgress(row, static_cast<int>(id)))
-        bar->setVisible(show);
+    control->shown = show;
+    if (control->widget)
+        control->widget->setVisible(show);
 }
 
 void CVXQTListCtrl::OnClicked()
@@ -981,18 +1211,64 @@ void CVXQTListCtrl::SetItemPicture(int row, int col, const wchar_t* name)
 {
     if (!InRange(row, col))
         return;
-    CVXListCellView* view = NewCellView(this, 0);
-    if (name) {
+    const std::wstring image = name ? std::wstring(name) : std::wstring();
+    const bool hasPicture = name != nullptr;
+    const int y = (m_nRowHeight - 16) / 2;
+    AddCell(row, col, this, 0, {}, [image, hasPicture, y](CVXListCellView* view, CListCell&) {
+        if (!hasPicture)
+            return;
         auto* picture = new CVXQTPictureCtrl(nullptr);
         picture->Create(L"", kCellStyle, RECT{0, 0, 16, 16}, view, 0);
-        picture->setGeometry(100, (m_nRowHeight - 16) / 2, 16, 16);
-        picture->SetImage(name);
+        picture->setGeometry(100, y, 16, 16);
+        picture->SetImage(image.c_str());
         // Presses on the picture belong to the cell.
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    PlaceCellView(row, col, view);
+    });
     if (QTableWidgetItem* it = item(row, col))
         it->setData(Qt::UserRole, 1);
+}
+
+// Cells not built yet share the skins of the list's other rows.
+template <class Skin, class Same>
+static std::shared_ptr<const Skin> SharedSkin(std::vector<std::shared_ptr<const Skin>>& pool, const Skin& skin,
+                                              Same same)
+{
+    for (const auto& known : pool) {
+        if (same(*known, skin))
+            return known;
+    }
+    auto made = std::make_shared<const Skin>(skin);
+    if (pool.size() < 32)
+        pool.push_back(made);
+    return made;
+}
+
+std::shared_ptr<const ImageButtonStyle> CVXQTListCtrl::Shared(const ImageButtonStyle& skin)
+{
+    return SharedSkin(m_buttonSkins, skin, [](const ImageButtonStyle& a, const ImageButtonStyle& b) {
+        return a.strNormal == b.strNormal && a.strHover == b.strHover && a.strPressed == b.strPressed
+               && a.strDisabled == b.strDisabled
+               && std::equal(std::begin(a.strReserved), std::end(a.strReserved), std::begin(b.strReserved));
+    });
+}
+
+std::shared_ptr<const ImageRadioBox> CVXQTListCtrl::Shared(const ImageRadioBox& skin)
+{
+    return SharedSkin(m_radioSkins, skin, [](const ImageRadioBox& a, const ImageRadioBox& b) {
+        return a.strCheckedNormal == b.strCheckedNormal && a.strCheckedHover == b.strCheckedHover
+               && a.strCheckedPressed == b.strCheckedPressed && a.strUncheckedNormal == b.strUncheckedNormal
+               && a.strUncheckedHover == b.strUncheckedHover && a.strUncheckedPressed == b.strUncheckedPressed
+               && a.strCheckedDisabled == b.strCheckedDisabled
+               && a.strUncheckedDisabled == b.strUncheckedDisabled;
+    });
+}
+
+std::shared_ptr<const ImageProgressCtrlStyle> CVXQTListCtrl::Shared(const ImageProgressCtrlStyle& skin)
+{
+    return SharedSkin(m_progressSkins, skin, [](const ImageProgressCtrlStyle& a, const ImageProgressCtrlStyle& b) {
+        return a.strChunkImage == b.strChunkImage && a.strBgImage == b.strBgImage
+               && std::equal(std::begin(a.strReserved), std::end(a.strReserved), std::begin(b.strReserved));
+    });
 }
 
 void CVXQTListCtrl::OnLButtonDown(UINT, POINT point)
@@ -1063,7 +1339,7 @@ void CVXQTListCtrl::OnHeaderPosChanged(int pos)
         const int x = visualRect(model()->index(pos != 0 ? 1 : 0, 0)).x();
         m_pCheckAllView->move(x, m_pCheckAllView->y());
     }
-    if (AllRegistered(CVXListCellView::KindProgress).empty())
+    if (AllControls(CVXListCellView::KindProgress).empty())
         return;
     auto sumWidths = [this](int from, int to) {
         int s = 0;
@@ -1081,9 +1357,9 @@ void CVXQTListCtrl::OnHeaderPosChanged(int pos)
         x7 = width() - sumWidths(7, columnCount() - 1);
     }
     for (int r = 0; r < rowCount(); ++r) {
-        if (QWidget* w = CellView(r, 6))
+        if (QWidget* w = BuiltView(r, 6))
             w->move(x6, w->y());
-        if (QWidget* w = CellView(r, 7))
+        if (QWidget* w = BuiltView(r, 7))
             w->move(x7, w->y());
     }
 }

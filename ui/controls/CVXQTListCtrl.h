@@ -3,7 +3,10 @@
 // box in the header, progress bars, operate buttons, pictures). Reports to IVXListCtrlEvent
 // and sends 78 / 273 to its Qt parent. Cell controls always act on the row they stand in now,
 // across sorts and row removals. Only the cells of the rows in view are placed on the viewport;
-// the others wait, hidden, on a parking widget, so thousands of rows stay fast. GUI thread only.
+// the others wait, hidden, on a parking widget. A row's cell views and controls are built only
+// when the row first comes into view or a caller asks for them; until then the row keeps the
+// controls' state (check, shown, enabled, progress) itself, and rows far from the view give
+// their controls up again, so thousands of rows stay fast and small. GUI thread only.
 #pragma once
 
 #include "ui/controls/ControlsApi.h"
@@ -12,13 +15,17 @@
 #include <QPixmap>
 #include <QTableWidget>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_set>
 #include <vector>
 
 class CVXListCellView;
 class QTimer;
+struct CListCell;
+struct CListCellControl;
 struct CListRowCells;
 class CVXQTButton;
 class CVXQTProgressCtrl;
@@ -153,19 +160,31 @@ private:
 
     QTableWidgetItem* NewItem(const QString& text) const;
     void PaintRow(int row);
-    CVXListCellView* NewCellView(IVXViewEvent* sink, int topOffset);
-    void PlaceCellView(int row, int col, CVXListCellView* view);
+    void AddCell(int row, int col, IVXViewEvent* sink, int topOffset, std::vector<CListCellControl> controls,
+                 std::function<void(CVXListCellView*, CListCell&)> build);
+    void BuildCells(CListRowCells* cells);
+    void DropCells(CListRowCells* cells);
+    void DropFarRows(int first, int last);
+    void RemoveCell(CListRowCells* cells, CListCell* cell);
     void RemoveCellView(CVXListCellView* view);
     void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     void SchedulePlacement();
     void PlaceVisibleCells();
     void Park(CVXListCellView* view);
-    std::vector<CVXListCellView*> ViewsAt(int row) const;
-    CListRowCells* RowCells(int row, bool create);
+    const std::vector<CVXListCellView*>& ViewsAt(int row) const;
+    CVXListCellView* BuiltView(int row, int col) const;
+    bool HasCell(int row, int col) const;
+    CListRowCells* RowCells(int row, bool create) const;
     int RowOfView(const CVXListCellView* view) const;
     std::vector<QWidget*> Registered(int row, int kind) const;
-    std::vector<QWidget*> AllRegistered(int kind) const;
+    CListCellControl* Control(int row, int kind, int id) const;
+    std::vector<CListCellControl*> Controls(int row, int kind) const;
+    std::vector<CListCellControl*> AllControls(int kind) const;
+    static int CheckOf(const CListCellControl& control);
     int RowOfControl(const QWidget* control, int kind) const;
+    std::shared_ptr<const ImageButtonStyle> Shared(const ImageButtonStyle& skin);
+    std::shared_ptr<const ImageRadioBox> Shared(const ImageRadioBox& skin);
+    std::shared_ptr<const ImageProgressCtrlStyle> Shared(const ImageProgressCtrlStyle& skin);
     CVXQTButton* NewCellButton(CVXListCellView* view, const wchar_t* text, int id, const ImageButtonStyle& skin,
                                int width, int height);
     void RunClick(int row, int col, int data);
@@ -190,10 +209,17 @@ private:
     std::vector<int> m_editorColumns;
     // The cell views of each row ride on the row's column-0 item; each view keeps the registry
     // of its own controls.
-    std::unordered_set<CListRowCells*> m_rowCells;
+    mutable std::unordered_set<CListRowCells*> m_rowCells;
+    std::unordered_set<CListRowCells*> m_builtRows; // rows whose cell views are built
+    static constexpr int kKeptRows = 200;
+    // Rows of a list share a few skins; cells not built yet keep them once here.
+    std::vector<std::shared_ptr<const ImageButtonStyle>> m_buttonSkins;
+    std::vector<std::shared_ptr<const ImageRadioBox>> m_radioSkins;
+    std::vector<std::shared_ptr<const ImageProgressCtrlStyle>> m_progressSkins;
     QWidget* m_pParking = nullptr;
     std::unordered_set<CVXListCellView*> m_shownViews;
     bool m_bPlacementPending = false;
+    bool m_bPlacing = false;
     bool m_bPaintHeld = false;                 // the viewport is not painted until the interval ends
     static constexpr int kPaintIntervalMs = 100;
     std::vector<CVXListCellView*> m_removedViews; // views of removed rows, destroyed a share per pass

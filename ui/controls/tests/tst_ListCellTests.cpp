@@ -50,6 +50,10 @@ private slots:
     void removedButtonReportsNothing();
     void cellControlsSitCentred();
     void cellColumnsAreNotSorted();
+    void rowsOutOfViewKeepTheirCellState();
+    void checkAllCountsRowsOutOfView();
+    void controlsOfRowsOutOfViewOnRequest();
+    void rowsLeavingTheViewKeepTheirState();
 };
 
 void ListCellTests::checkAllFollowsRowBoxes()
@@ -302,6 +306,146 @@ void ListCellTests::cellColumnsAreNotSorted()
     QCOMPARE(f.Name(0), std::wstring(L"b"));
     QVERIFY(!f.list->horizontalHeader()->isSortIndicatorShown());
     QVERIFY(f.parent.Take().empty());
+}
+
+namespace {
+
+// Rows r000 ... r(n-1), far more than the list shows at once.
+std::vector<std::wstring> ManyNames(int n)
+{
+    std::vector<std::wstring> names;
+    for (int i = 0; i < n; ++i) {
+        std::wstring digits = std::to_wstring(i);
+        names.push_back(L"r" + std::wstring(3 - digits.size(), L'0') + digits);
+    }
+    return names;
+}
+
+void ScrollTo(ListFixture& f, int row)
+{
+    f.list->scrollToItem(f.list->item(row, 1));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void ListCellTests::rowsOutOfViewKeepTheirCellState()
+{
+    ListFixture f;
+    f.AddCellRows(ManyNames(200));
+    QVERIFY(ShowActive(&f.parent));
+    // Only the rows in view have controls yet.
+    QVERIFY(f.list->findChildren<CVXQTRadioBox*>().size() < 100);
+
+    QCOMPARE(f.list->SetCheck(150, 1), 1);
+    QCOMPARE(f.list->IsCheck(150), 1);
+    f.list->SetItemShow(150, 7, 1205, false);
+    f.list->SetItemShow(150, 7, kListIdOperateProgress, true);
+    f.list->SetProgress(150, 60);
+    f.list->SetBtnEnable(151, false);
+    f.list->DeleteOneOperateBtn(152, 7, 1205);
+
+    ScrollTo(f, 152);
+    QCOMPARE(f.ShownBox(150)->GetCheck(), 1);
+    QCOMPARE(f.ShownBox(151)->GetCheck(), 0);
+    QVERIFY(f.ShownButton(150)->isHidden());
+    auto* bar = ShownCell(f.list, 150, 7)->findChild<CVXQTProgressCtrl*>();
+    QVERIFY(!bar->isHidden());
+    QCOMPARE(f.ShownBar(150)->value(), 60); // the row's first bar
+    QVERIFY(!f.ShownButton(151)->isEnabled());
+    QVERIFY(f.ShownButton(149)->isEnabled());
+    CVXQTButton* removed = f.ShownButton(152);
+    QVERIFY(removed->isHidden());
+    f.parent.Take();
+    removed->click();
+    QVERIFY(f.sink.buttons.empty());
+}
+
+void ListCellTests::checkAllCountsRowsOutOfView()
+{
+    ListFixture f;
+    f.AddCellRows(ManyNames(200));
+    QVERIFY(ShowActive(&f.parent));
+    QTest::mouseClick(f.list->CheckAllBox(), Qt::LeftButton, {}, QPoint(8, 8));
+    QCOMPARE(f.list->IsCheck(199), 1);
+
+    ScrollTo(f, 199);
+    QCOMPARE(f.ShownBox(199)->GetCheck(), 1);
+    struct Step {
+        int row;
+        int rowCheck;
+        int all;
+    };
+    // Unchecking a box in view unchecks the header; checking it again checks it, rows out of
+    // view included.
+    const Step steps[] = {{199, 0, 0}, {199, 1, 1}, {190, 0, 0}};
+    for (const Step& s : steps) {
+        QTest::mouseClick(f.ShownBox(s.row), Qt::LeftButton, {}, QPoint(8, 8));
+        QCOMPARE(f.list->IsCheck(s.row), s.rowCheck);
+        QCOMPARE(f.list->CheckAllBox()->GetCheck(), s.all);
+    }
+    f.list->SetCheck(0, 0);
+    std::set<int> rows;
+    f.list->DeleteCheckedRows(rows);
+    QCOMPARE(f.list->GetItemCount(), 2);
+    QCOMPARE(f.Name(0), std::wstring(L"r000"));
+    QCOMPARE(f.Name(1), std::wstring(L"r190"));
+}
+
+void ListCellTests::controlsOfRowsOutOfViewOnRequest()
+{
+    ListFixture f;
+    f.AddCellRows(ManyNames(200));
+    f.list->SetHeaderSortEnable(1);
+    QVERIFY(ShowActive(&f.parent));
+    f.list->SetCheck(0, 1);   // r000, in view
+    f.list->SetCheck(198, 1); // r198, not built yet
+    f.ClickHeader(1);         // descending: r199 ... r000
+    QCOMPARE(f.Name(1), std::wstring(L"r198"));
+    QCOMPARE(f.list->IsCheck(1), 1);
+    QCOMPARE(f.list->IsCheck(199), 1);
+    QCOMPARE(f.list->IsCheck(198), 0);
+
+    // A caller asking for a control of a row out of view gets one that acts on that row.
+    CVXQTButton* button = f.list->RowButton(120, 1205);
+    QVERIFY(button);
+    f.parent.Take();
+    button->click();
+    QCOMPARE(f.sink.buttons.back(), std::make_pair(1205, 120));
+    QVERIFY(f.list->IsSelected(120));
+    QVERIFY(f.list->RowCheckBox(150));
+    QCOMPARE(f.list->RowProgress(150, kListIdOperateProgress)->GetCtrlID(), kListIdOperateProgress);
+
+    ScrollTo(f, 199);
+    QCOMPARE(f.ShownBox(199)->GetCheck(), 1);
+    QCOMPARE(f.ShownBox(198)->GetCheck(), 0);
+}
+
+void ListCellTests::rowsLeavingTheViewKeepTheirState()
+{
+    ListFixture f;
+    f.AddCellRows(ManyNames(600));
+    QVERIFY(ShowActive(&f.parent));
+    QTest::mouseClick(f.ShownBox(2), Qt::LeftButton, {}, QPoint(8, 8));
+    f.list->SetItemShow(3, 7, 1205, false);
+    f.list->SetBtnEnable(4, false);
+    f.list->SetProgress(5, 30);
+
+    // Scrolling through every row does not leave every row's controls built.
+    for (int r = 0; r < 600; r += 10)
+        ScrollTo(f, r);
+    QTRY_VERIFY(f.list->findChildren<CVXQTRadioBox*>().size() < 400);
+
+    ScrollTo(f, 0);
+    QCOMPARE(f.list->IsCheck(2), 1);
+    QCOMPARE(f.ShownBox(2)->GetCheck(), 1);
+    QVERIFY(f.ShownButton(3)->isHidden());
+    QVERIFY(!f.ShownButton(4)->isEnabled());
+    QCOMPARE(f.ShownBar(5)->value(), 30);
+    QVERIFY(f.ShownButton(6)->isEnabled());
+    QVERIFY(!f.ShownButton(6)->isHidden());
+    f.ShownButton(5)->click();
+    QCOMPARE(f.sink.buttons.back(), std::make_pair(1205, 5));
 }
 
 QObject* NewListCellTests() { return new ListCellTests; }
