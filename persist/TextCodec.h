@@ -1,6 +1,7 @@
 // UTF-8 <-> wide text conversion used by the persistence layer.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace kwpersist {
@@ -9,6 +10,8 @@ namespace kwpersist {
 std::wstring Utf8ToWide(const std::string& text);
 std::string WideToUtf8(const std::wstring& text);
 std::string WideToUtf8(const wchar_t* text);
+// Appends the UTF-8 form of one code point (at most U+10FFFF, no surrogate).
+void AppendUtf8(std::string& out, uint32_t cp);
 // The text with every invalid UTF-8 sequence replaced by U+FFFD.
 std::string ValidUtf8(const std::string& text);
 

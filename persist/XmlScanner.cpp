@@ -1,5 +1,7 @@
 #include "persist/XmlScanner.h"
 
+#include "persist/TextCodec.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -32,25 +34,6 @@ std::string LocalPart(const std::string& name)
 {
     const size_t colon = name.rfind(':');
     return colon == std::string::npos ? name : name.substr(colon + 1);
-}
-
-void AppendUtf8(std::string& out, uint32_t cp)
-{
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
 }
 
 }  // namespace
@@ -129,7 +112,7 @@ bool CXmlScanner::Decode(const char* p, const char* end, std::string& out) const
             }
             if (cp == 0 || (cp >= 0xD800 && cp <= 0xDFFF))
                 return false;
-            AppendUtf8(out, cp);
+            kwpersist::AppendUtf8(out, cp);
         } else {
             return false;
         }
