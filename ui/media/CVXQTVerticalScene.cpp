@@ -84,26 +84,14 @@ double CVXQTVerticalScene::FarHeightFromRays() const
 
 int CVXQTVerticalScene::Create(const wchar_t* pszTitle, ULONG dwStyle, const RECT& rect, void* pParent, UINT)
 {
-    setParent(static_cast<QWidget*>(pParent));
-    setWindowTitle(QStringFromWide(pszTitle));
-    setGeometry(QRect(QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom)));
-    setVisible((dwStyle & 0x10000000u) != 0);
-    return 1;
+    return vscene::CreateIn(this, pszTitle, dwStyle, rect, pParent);
 }
 
 void CVXQTVerticalScene::SetCursor() {}
 
 void CVXQTVerticalScene::DeleteSkinItems()
 {
-    for (auto& text : m_pSkinTexts) {
-        delete text;
-        text = nullptr;
-    }
-    for (int i = 0; i < 2; ++i) {
-        delete m_pSpinProxies[i]; // deletes its spin box too
-        m_pSpinProxies[i] = nullptr;
-        m_pSpins[i] = nullptr;
-    }
+    vscene::DeleteSkinItems(m_pSkinTexts, m_pSpinProxies, m_pSpins);
 }
 
 int CVXQTVerticalScene::SetSkin(ImageVericalStyle* pStyle)
@@ -111,19 +99,10 @@ int CVXQTVerticalScene::SetSkin(ImageVericalStyle* pStyle)
     if (!pStyle)
         return 0;
     const auto item = [pStyle](int i) { return QString::fromStdWString(pStyle->strItem[i]); };
-    const auto skinMarkers = [&](std::initializer_list<int> types, int first) {
-        for (int type : types) {
-            CVXQTVSliderItem* marker = m_pMarkers[type - 1];
-            if (!item(first).isEmpty())
-                marker->SetImage(4, item(first));
-            if (!item(first + 1).isEmpty())
-                marker->SetImage(0, item(first + 1));
-            if (!item(first).isEmpty() && !item(first + 2).isEmpty())
-                marker->SetImage(1, item(first + 2));
-        }
-    };
-    skinMarkers({1, 4, 5}, 0);
-    skinMarkers({2, 3}, 3);
+    for (int type : {1, 4, 5})
+        vscene::SkinMarker(m_pMarkers[type - 1], *pStyle, 0);
+    for (int type : {2, 3})
+        vscene::SkinMarker(m_pMarkers[type - 1], *pStyle, 3);
     if (!item(6).isEmpty())
         m_pFigures[0]->LoadImage(item(6));
     if (!item(7).isEmpty())
@@ -131,16 +110,7 @@ int CVXQTVerticalScene::SetSkin(ImageVericalStyle* pStyle)
     if (!item(8).isEmpty())
         m_pCamera->setPixmap(QPixmap(VXSkinFile(item(8))));
     DeleteSkinItems();
-    const QPointF textAt[3] = {QPointF(100, 0), QPointF(width() - 100, height() - 30), QPointF(width() - 60, 0)};
-    for (int i = 0; i < 3; ++i) {
-        if (item(9 + i).isEmpty())
-            continue;
-        m_pSkinTexts[i] = vscene::AddText(m_pScene);
-        m_pSkinTexts[i]->setText(item(9 + i));
-        m_pSkinTexts[i]->setPos(textAt[i]);
-    }
-    if (m_pSkinTexts[0])
-        m_pSkinTexts[0]->setZValue(-0.2);
+    vscene::AddSkinTexts(m_pScene, *pStyle, width(), height(), m_pSkinTexts);
     m_pSpinProxies[0] = vscene::AddSpinBox(m_pScene, this, 999, static_cast<int>(m_dHeightScale), m_pSpins[0]);
     m_pSpinProxies[0]->setGeometry(vscene::Corners(70, 5, 109, 24));
     connect(m_pSpins[0], qOverload<int>(&QSpinBox::valueChanged), this, &CVXQTVerticalScene::OnClicked);
@@ -154,8 +124,7 @@ void CVXQTVerticalScene::ShowWindow(int) {}
 
 void CVXQTVerticalScene::MoveWindow(RECT* lpRect)
 {
-    if (lpRect)
-        setGeometry(QRect(QPoint(lpRect->left, lpRect->top), QPoint(lpRect->right, lpRect->bottom)));
+    vscene::MoveTo(this, lpRect);
 }
 
 void CVXQTVerticalScene::MoveWindow(int, int, int, int) {}
