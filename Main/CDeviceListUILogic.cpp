@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -243,9 +244,16 @@ void CDeviceListUILogic::FindDevicesByMac(const wchar_t* mac, std::vector<int>& 
 
 void CDeviceListUILogic::RemoveDevicesByMac(const wchar_t* mac)
 {
-    const std::string key = UpperAscii(WideToUtf8(mac));
-    auto gone = std::remove_if(m_vecDevices.begin(), m_vecDevices.end(), [&key](const DEVICE_INFO_PTR& d) {
-        return UpperAscii(FieldText(d->stSearchInfo.szMac)) == key;
+    RemoveDevicesByMac(std::vector<std::wstring>{mac ? mac : L""});
+}
+
+void CDeviceListUILogic::RemoveDevicesByMac(const std::vector<std::wstring>& macs)
+{
+    std::unordered_set<std::string> keys;
+    for (const std::wstring& mac : macs)
+        keys.insert(UpperAscii(WideToUtf8(mac.c_str())));
+    auto gone = std::remove_if(m_vecDevices.begin(), m_vecDevices.end(), [&keys](const DEVICE_INFO_PTR& d) {
+        return keys.count(UpperAscii(FieldText(d->stSearchInfo.szMac))) != 0;
     });
     if (gone == m_vecDevices.end())
         return;

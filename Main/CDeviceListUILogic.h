@@ -59,6 +59,8 @@ public:
     bool FilterDevList(int view);
     void SortAddDevice(DEVICE_INFO_PTR dev);
     void RemoveDevicesByMac(const wchar_t* mac);
+    // Removes every device whose MAC is listed, with one pass over the list.
+    void RemoveDevicesByMac(const std::vector<std::wstring>& macs);
     void FindDevicesByMac(const wchar_t* mac, std::vector<int>& out);
     void RebuildDeviceList();
 

@@ -415,8 +415,7 @@ void CSearchDevEventImp::DeleteSelectedDevices()
         m_pListCtrl->GetItemText(row, COL_MAC, mac, 64);
         macs.emplace_back(mac);
     }
-    for (const std::wstring& mac : macs)
-        deviceList->RemoveDevicesByMac(mac.c_str());
+    deviceList->RemoveDevicesByMac(macs);
     deviceList->RebuildDeviceList();
     SetCountText(0);
 }

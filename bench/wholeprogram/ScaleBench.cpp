@@ -33,6 +33,8 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -323,13 +325,46 @@ int main(int argc, char** argv)
         QApplication app(argc, argv);
         return RunOne(std::atoi(argv[1]));
     }
+    // Each size runs in a child; its lines are passed on and the new search's cost per device kept.
     int failures = 0;
+    std::vector<std::pair<int, double>> perDevice;
     for (int n : {500, 2000, 5000, 10000}) {
         QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QString::fromLocal8Bit(argv[0]), {QString::number(n)});
-        if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        QByteArray pending;
+        auto passOn = [&] {
+            pending += child.readAll();
+            int end;
+            while ((end = pending.indexOf('\n')) >= 0) {
+                const QByteArray line = pending.left(end);
+                pending.remove(0, end + 1);
+                std::printf("%s\n", line.constData());
+                const int at = line.indexOf(" ms/device)");
+                if (line.contains("new search: listed") && at > 0) {
+                    const int from = line.lastIndexOf('(', at) + 1;
+                    perDevice.emplace_back(n, line.mid(from, at - from).toDouble());
+                }
+            }
+        };
+        if (!child.waitForStarted(-1)) {
             ++failures;
+            continue;
+        }
+        while (child.state() != QProcess::NotRunning) {
+            child.waitForReadyRead(100);
+            passOn();
+        }
+        passOn();
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            ++failures;
+    }
+    if (!perDevice.empty()) {
+        std::printf("cost per device of a new search:");
+        for (const auto& p : perDevice)
+            std::printf(" %d: %.3f ms", p.first, p.second);
+        std::printf(", %d to %d: %.2fx\n", perDevice.front().first, perDevice.back().first,
+                    perDevice.back().second / perDevice.front().second);
     }
     return failures ? 1 : 0;
 }

@@ -222,6 +222,26 @@ TEST_F(DeviceListModelTest, DeviceAddedByHandComesFirstWithItsOwnCredentials)
     EXPECT_TRUE(host->toolBar->searching.empty());
 }
 
+TEST_F(DeviceListModelTest, RemovingAListOfMacsRemovesEachListedDeviceInAnyCase)
+{
+    model->Task_InsertDevice(MakeDevice("aa:bb:cc:dd:ee:01", "192.168.1.10", "ZEL-IPC"));
+    model->Task_InsertDevice(MakeDevice("aa:bb:cc:dd:ee:02", "192.168.1.11", "ZEL-IPC"));
+    model->Task_InsertDevice(MakeDevice("aa:bb:cc:dd:ee:02", "fe80::2", "ZEL-IPC", "", 6));
+    model->Task_InsertDevice(MakeDevice("aa:bb:cc:dd:ee:03", "192.168.1.12", "ZEL-IPC"));
+    model->Task_InsertDevice(MakeDevice("aa:bb:cc:dd:ee:04", "192.168.1.13", "ZEL-IPC"));
+
+    model->RemoveDevicesByMac(std::vector<std::wstring>{L"AA:BB:CC:DD:EE:02", L"aa:bb:cc:dd:ee:04",
+                                                        L"00:00:00:00:00:00", L""});
+    EXPECT_EQ(ListedMacs(), (std::vector<std::string>{"aa:bb:cc:dd:ee:01", "aa:bb:cc:dd:ee:03"}));
+    std::vector<int> found;
+    model->FindDevicesByMac(L"aa:bb:cc:dd:ee:03", found);
+    EXPECT_EQ(found, std::vector<int>{1});
+    // The index follows: the removed address can be listed again.
+    model->Task_InsertDevice(MakeDevice("aa:bb:cc:dd:ee:04", "192.168.1.13", "ZEL-IPC"));
+    EXPECT_EQ(ListedMacs().size(), 3u);
+    EXPECT_FALSE(model->GetDeviceList()->back()->bIPConflict);
+}
+
 TEST_F(DeviceListModelTest, RemoveByMacThenRebuild)
 {
     model->Task_InsertDevice(MakeDevice("aa:bb:cc:dd:ee:01", "192.168.1.10", "ZEL-IPC"));
