@@ -4,6 +4,7 @@
 #include "Main/CMainFrameEventImp.h"
 #include "persist/LanguagePack.h"
 #include "runtime/MessageBox.h"
+#include "ui/controls/CVXTimer.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -168,6 +169,42 @@ void CToolBarEventImp::SetFoundCount(int n)
 {
     if (!m_pStaticCount)
         return;
+    m_nPendingCount = n;
+    const auto now = std::chrono::steady_clock::now();
+    if (n == 0 || m_nShownCount < 0 || now - m_countShownAt >= std::chrono::milliseconds(kCountIntervalMs)) {
+        ShowPendingCount();
+        return;
+    }
+    if (!m_spCountTimer)
+        m_spCountTimer = std::make_unique<CVXTimer>();
+    if (m_spCountTimer->TimerId() == 0)
+        m_spCountTimer->SetTimer(kCountIntervalMs, &CToolBarEventImp::OnCountTimer, reinterpret_cast<intptr_t>(this));
+}
+
+int CToolBarEventImp::OnCountTimer(int, intptr_t user)
+{
+    reinterpret_cast<CToolBarEventImp*>(user)->ShowPendingCount();
+    return 0;
+}
+
+CVXStatic* CToolBarEventImp::GetCountStatic()
+{
+    ShowPendingCount();
+    return m_pStaticCount;
+}
+
+void CToolBarEventImp::ShowPendingCount()
+{
+    if (m_spCountTimer)
+        m_spCountTimer->KillTimer();
+    const int n = m_nPendingCount;
+    if (n < 0 || !m_pStaticCount)
+        return;
+    m_nPendingCount = -1;
+    m_countShownAt = std::chrono::steady_clock::now();
+    if (n == m_nShownCount)
+        return;
+    m_nShownCount = n;
     wchar_t text[64];
     std::swprintf(text, 64, L"%d", n);
     m_pStaticCount->SetStaticText(text);
@@ -189,6 +226,8 @@ void CToolBarEventImp::SetFoundCount(int n)
 
 void CToolBarEventImp::SetSearching(bool bSearching)
 {
+    if (!bSearching)
+        ShowPendingCount();
     if (!m_pBtnRefresh || !m_pBtnRefresh->IsEnabled())
         return;
     if (m_pBusy)

@@ -7,9 +7,11 @@
 #include "ui/VXControls.h"
 #include "ui/VXView.h"
 
+#include <chrono>
 #include <memory>
 
 class CMainFrameEventImp;
+class CVXTimer;
 
 class CToolBarEventImp : public IVXViewEvent,
                          public IVXButtonEvent,
@@ -37,13 +39,15 @@ public:
 
     CVXView* GetView() const { return m_pView; }
 
-    // IDeviceListToolBar
+    // IDeviceListToolBar. A changing count is shown at most every kCountIntervalMs, its last
+    // value when that time comes; zero, the end of a search and a read of the count show it at once.
+    static constexpr int kCountIntervalMs = 100;
     void SetFoundCount(int n) override;
     void SetSearching(bool bSearching) override;
     void ShowSearchBar(bool bShow);
 
     // Controls, for the window that hosts the bar and for tests.
-    CVXStatic* GetCountStatic() const { return m_pStaticCount; }
+    CVXStatic* GetCountStatic();
     CVXStatic* GetCountCaption() const { return m_pStaticCaption; }
     CVXButton* GetRefreshButton() const { return m_pBtnRefresh; }
     CVXButton* GetSearchMethodButton() const { return m_pBtnSearchMethod; }
@@ -55,6 +59,8 @@ public:
 
 private:
     int Create();
+    void ShowPendingCount();
+    static int OnCountTimer(int timerId, intptr_t user);
     CVXButton* CreateImageButton(int nID, const wchar_t* normal, const wchar_t* hover, const wchar_t* pressed,
                                  const wchar_t* disabled, ULONG style, const RECT& rect, const wchar_t* tooltipKey);
 
@@ -79,4 +85,8 @@ private:
     CVXButton* m_pBtnSearchMethod = nullptr;
     CVXButton* m_pBtnLoginDevice = nullptr;
     CVXPictureEx* m_pBusy = nullptr;
+    int m_nShownCount = -1;   // -1: the label was never set by a count
+    int m_nPendingCount = -1; // -1: nothing waits to be shown
+    std::chrono::steady_clock::time_point m_countShownAt;
+    std::unique_ptr<CVXTimer> m_spCountTimer;
 };

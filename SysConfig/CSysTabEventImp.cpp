@@ -612,6 +612,9 @@ void CSysTabEventImp::SetPcTimeText(VX_SOFT_BASE::CVXLocalTime now)
 
 void CSysTabEventImp::SetChosenCount(int n)
 {
+    if (n == m_nChosenShown && !m_strChosen.empty())
+        return;
+    m_nChosenShown = n;
     m_strChosen = std::wstring(Translate(L"You have choose ")) + std::to_wstring(n) + Translate(L" devices");
     if (m_pChosen)
         m_pChosen->SetStaticText(m_strChosen.c_str());

@@ -185,6 +185,7 @@ private:
     CVXStatic* AddSectionTitle(const wchar_t* key, int top, int width);
 
     std::wstring m_strChosen;
+    int m_nChosenShown = -1; // the count m_strChosen shows
     std::wstring m_strPcDate;
     std::wstring m_strPcTime;
 };

@@ -225,7 +225,7 @@ void CSysTreeEventImp::AddGroups()
     }
 }
 
-void CSysTreeEventImp::OnItemCheckStateChanged(void* hItem, int bChecked)
+void CSysTreeEventImp::CountCheck(void* hItem, int bChecked)
 {
     // Device items are the children of the groups; the groups are not counted.
     if (hItem && m_pTree && m_pTree->GetParentItem(hItem)) {
@@ -234,9 +234,26 @@ void CSysTreeEventImp::OnItemCheckStateChanged(void* hItem, int bChecked)
         else
             m_checkedItems.erase(hItem);
     }
+}
+
+void CSysTreeEventImp::ShowCheckedCount()
+{
     auto page = m_wpPage.lock();
     if (page && page->GetSysTab())
         page->GetSysTab()->SetChosenCount(GetCheckedCount());
+}
+
+void CSysTreeEventImp::OnItemCheckStateChanged(void* hItem, int bChecked)
+{
+    CountCheck(hItem, bChecked);
+    ShowCheckedCount();
+}
+
+void CSysTreeEventImp::OnItemsCheckStateChanged(const std::vector<std::pair<void*, int>>& changes)
+{
+    for (const auto& change : changes)
+        CountCheck(change.first, change.second);
+    ShowCheckedCount();
 }
 
 void CSysTreeEventImp::OnItemDbClick(void* hItem, POINT&)

@@ -13,6 +13,7 @@
 #include <unordered_set>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CSysConfigEventImp;
@@ -64,11 +65,14 @@ public:
     // IVXTreeCtrlEvent
     void OnItemDbClick(void* hItem, POINT& point) override;
     void OnItemCheckStateChanged(void* hItem, int nState) override;
+    void OnItemsCheckStateChanged(const std::vector<std::pair<void*, int>>& changes) override;
     // IVXEditCtrlEvent
     void EDIT_OnEnterPressed(UINT nID, wchar_t* pszText) override;
 
 private:
     void* InsertGroup(const std::wstring& group);
+    void CountCheck(void* hItem, int bChecked);
+    void ShowCheckedCount();
 
     std::weak_ptr<CSysConfigEventImp> m_wpPage;
     CVXView* m_pView = nullptr;

@@ -415,9 +415,18 @@ void CVXQTDialog::paintEvent(QPaintEvent* pEvent)
         QWidget::paintEvent(pEvent);
         return;
     }
-    m_skin.Paint();
+    // The title buttons go into the skin only when the repaint reaches them; the skin is copied
+    // only where the window is repainted.
+    if (m_skin.TouchesButtons(pEvent->region()))
+        m_skin.Paint();
+    const QPixmap& composed = m_skin.Composed();
     QPainter painter(this);
-    painter.drawPixmap(rect(), m_skin.Composed());
+    if (composed.size() != size() || composed.devicePixelRatioF() != 1.0) {
+        painter.drawPixmap(rect(), composed);
+        return;
+    }
+    for (const QRect& r : pEvent->region())
+        painter.drawPixmap(r, composed, r);
 }
 
 void CVXQTDialog::resizeEvent(QResizeEvent* pEvent)

@@ -16,6 +16,7 @@ CVXQTView::CVXQTView(IVXViewEvent* pSink) : QWidget(nullptr), CVXView(pSink)
     setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_MouseTracking, true);
     setFocusPolicy(Qt::StrongFocus);
+    UpdateOpaque();
 }
 
 CVXQTView::~CVXQTView()
@@ -57,6 +58,31 @@ void CVXQTView::SetBackground(const wchar_t* pszImage)
     if (!name.isEmpty())
         image.load(VXSkinFile(name));
     m_bgImage = image;
+    m_scaledBg = QPixmap();
+    UpdateOpaque();
+    update();
+}
+
+void CVXQTView::UpdateOpaque()
+{
+    const bool opaque = m_bgImage.isNull() ? m_bgColor.alpha() == 255 : !m_bgImage.hasAlphaChannel();
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+const QPixmap& CVXQTView::ScaledBackground()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * dpr).toSize();
+    if (m_scaledBg.size() != device || m_scaledBg.devicePixelRatioF() != dpr) {
+        QPixmap scaled(device);
+        scaled.setDevicePixelRatio(dpr);
+        scaled.fill(Qt::transparent);
+        QPainter painter(&scaled);
+        painter.drawPixmap(QRect(QPoint(0, 0), size()), m_bgImage);
+        painter.end();
+        m_scaledBg = scaled;
+    }
+    return m_scaledBg;
 }
 
 void CVXQTView::MoveWindow(RECT* lpRect)
@@ -138,6 +164,7 @@ void CVXQTView::SetBGClr(UINT clr)
 {
     const int alpha = 255 - static_cast<int>((clr >> 24) & 0xFF);
     m_bgColor = QColor(GetRValue(clr), GetGValue(clr), GetBValue(clr), alpha);
+    UpdateOpaque();
     update();
 }
 
@@ -164,11 +191,16 @@ void CVXQTView::AddWidget(QWidget* pWidget, WidgetKind kind)
 void CVXQTView::paintEvent(QPaintEvent* pEvent)
 {
     {
+        // Only the part to be painted: the background scaled once per size, or the colour.
+        const QRect dirty = pEvent->rect() & rect();
         QPainter painter(this);
-        if (!m_bgImage.isNull())
-            painter.drawPixmap(rect(), m_bgImage);
-        else
-            painter.fillRect(rect(), m_bgColor);
+        if (!m_bgImage.isNull()) {
+            const QPixmap& bg = ScaledBackground();
+            const qreal dpr = bg.devicePixelRatioF();
+            painter.drawPixmap(QRectF(dirty), bg, QRectF(QPointF(dirty.topLeft()) * dpr, QSizeF(dirty.size()) * dpr));
+        } else {
+            painter.fillRect(dirty, m_bgColor);
+        }
         if (m_nFrame) {
             painter.setPen(m_frameColor);
             painter.setBrush(Qt::NoBrush);

@@ -55,9 +55,14 @@ protected:
     void customEvent(QEvent* pEvent) override;
 
 private:
+    // Qt paints nothing behind a view that covers itself fully.
+    void UpdateOpaque();
+    const QPixmap& ScaledBackground();
+
     int m_nTopOffset = 0;
     QColor m_bgColor{92, 101, 118};
     QPixmap m_bgImage;
+    QPixmap m_scaledBg; // m_bgImage at the view's size, made on the first paint at that size
     int m_nFrame = 0;
     QColor m_frameColor{128, 128, 128};
     UINT m_nRadius = 0;

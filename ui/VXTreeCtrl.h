@@ -7,11 +7,22 @@
 #include "ui/VXTypes.h"
 #include "ui/VXSkinStyles.h"
 
+#include <utility>
+#include <vector>
+
 class IVXTreeCtrlEvent {
 public:
     virtual void OnItemDbClick(void* /*hItem*/, POINT& /*point*/) {}
     virtual int OnItemClick(void* /*hItem*/, UINT /*nFlags*/) { return 1; }
     virtual void OnItemCheckStateChanged(void* /*hItem*/, int /*nState*/) {}
+    // Items whose checks changed together (a check carried to an item's descendants and
+    // ancestors, all items checked at once), in the order they changed; by default one
+    // OnItemCheckStateChanged per item.
+    virtual void OnItemsCheckStateChanged(const std::vector<std::pair<void*, int>>& changes)
+    {
+        for (const auto& change : changes)
+            OnItemCheckStateChanged(change.first, change.second);
+    }
     virtual void OnItemCheckBoxClick(void* /*hItem*/, UINT /*nFlags*/) {}
     virtual void OnDlgKeyDown(UINT /*nModifier*/, UINT /*nKey*/) {}
 };

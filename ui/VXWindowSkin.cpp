@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
 
@@ -264,6 +265,14 @@ void CVXWindowSkin::Paint()
             p.drawPixmap(target, *m_pFrame, m_btnSource[k * 3 + state]);
         }
     }
+}
+
+bool CVXWindowSkin::TouchesButtons(const QRegion& region) const
+{
+    for (const QRect& r : m_btnRects)
+        if (IsValid(r) && region.intersects(r))
+            return true;
+    return false;
 }
 
 void CVXWindowSkin::ApplyMask()

@@ -15,6 +15,7 @@
 class QBitmap;
 class QLabel;
 class QMouseEvent;
+class QRegion;
 class QWidget;
 struct DialogStyle;
 
@@ -46,6 +47,8 @@ public:
     // Resize steps up to the composition; false when there is no frame image.
     bool Resize(int nWidth, int nHeight, int nOldWidth);
     void Paint();
+    // Whether a repaint of region reaches a title button.
+    bool TouchesButtons(const QRegion& region) const;
     void ApplyMask();
 
     // Caption label, created as a child of the window on first use.

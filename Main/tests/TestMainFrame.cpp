@@ -215,6 +215,45 @@ private slots:
         QCOMPARE(refresh->x(), 339);
     }
 
+    // Counts come in bursts while a search lists devices; the label ends on the last count of the
+    // burst however it ends: by waiting, by the end of the search, or by a new search (zero), whose
+    // zero no count of the old burst overwrites later.
+    void foundCountEndsOnTheLastOfABurst_data()
+    {
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("waiting") << 0 << "3000";
+        QTest::newRow("search ends") << 1 << "3000";
+        QTest::newRow("new search") << 2 << "0";
+    }
+    void foundCountEndsOnTheLastOfABurst()
+    {
+        if (!ControlsBuilt(*m_frame))
+            QSKIP("no controls in this build");
+        QFETCH(int, ending);
+        QFETCH(QString, shown);
+        auto deviceList = m_frame->GetDeviceListUILogic();
+        QTRY_VERIFY_WITH_TIMEOUT(!deviceList->IsSearching(), 20000);
+        auto bar = m_frame->GetToolBarEventImp();
+        auto* number = qobject_cast<QLabel*>(AsWidget(bar->GetCountStatic()));
+        QVERIFY(number);
+        for (int n = 1; n <= 3000; ++n)
+            bar->SetFoundCount(n);
+        if (ending == 1)
+            bar->SetSearching(false);
+        if (ending == 2)
+            bar->SetFoundCount(0);
+        if (ending == 0)
+            QTRY_COMPARE_WITH_TIMEOUT(number->text(), shown, 2000);
+        else
+            QCOMPARE(number->text(), shown);
+        QTest::qWait(3 * CToolBarEventImp::kCountIntervalMs);
+        QCOMPARE(number->text(), shown);
+        QFont big = number->font();
+        big.setPixelSize(40);
+        QVERIFY(number->width() >= QFontMetrics(big).horizontalAdvance(shown));
+    }
+
     void postedMessageBoxesShowOnlyWithTheShowFlag_data()
     {
         QTest::addColumn<int>("kind");

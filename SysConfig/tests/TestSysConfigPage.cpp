@@ -121,6 +121,48 @@ TEST_F(SysConfigPageTest, TheCheckedCountStaysRightThroughAddCheckAllAndReset)
     EXPECT_EQ(count(), 1);
 }
 
+// Clicks on check boxes, as a user makes them: a group's click checks or unchecks all its devices
+// at once and the count shown follows every click, also after a device of a checked group is
+// unchecked.
+TEST_F(SysConfigPageTest, ClickedChecksKeepTheShownCountRight)
+{
+    for (const char* ip : {"10.1.0.1", "10.1.0.2", "10.1.0.3"})
+        AddDevice(ip, "IPC");
+    AddDevice("10.1.0.9", "NVR");
+    page->ExpandAll();
+    auto* tree = dynamic_cast<CVXQTTreeCtrl*>(page->GetSysTree()->GetTreeCtrl());
+    ASSERT_TRUE(tree);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tree->window()));
+    QTreeWidgetItem* ipc = tree->topLevelItem(0);
+    QTreeWidgetItem* nvr = tree->topLevelItem(1);
+    ASSERT_EQ(ipc->text(0), "IPC");
+    ASSERT_EQ(nvr->text(0), "NVR");
+    const struct {
+        QTreeWidgetItem* item;
+        int checked;
+        bool ipcChecked, nvrChecked;
+    } clicks[] = {
+        {ipc, 3, true, false},
+        {ipc->child(1), 2, false, false},
+        {ipc->child(1), 3, true, false},
+        {ipc->child(0), 2, false, false},
+        {ipc, 3, true, false},  // a partly checked group checks all its devices
+        {nvr, 4, true, true},
+        {ipc, 1, false, true},
+        {nvr->child(0), 0, false, false},
+    };
+    for (const auto& c : clicks) {
+        tree->scrollToItem(c.item);
+        const QRect r = tree->visualItemRect(c.item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r.left() + 10, r.center().y()));
+        EXPECT_EQ(page->GetSysTree()->GetCheckedCount(), c.checked) << c.item->text(0).toStdString();
+        EXPECT_EQ(page->GetSysTab()->ChosenText(),
+                  Shown(L"You have choose ") + std::to_wstring(c.checked) + Shown(L" devices"));
+        EXPECT_EQ(ipc->checkState(0) == Qt::Checked, c.ipcChecked);
+        EXPECT_EQ(nvr->checkState(0) == Qt::Checked, c.nvrChecked);
+    }
+}
+
 TEST_F(SysConfigPageTest, StartWithoutACheckedDeviceAsksForOne)
 {
     AddDevice("10.1.0.1", "IPC");

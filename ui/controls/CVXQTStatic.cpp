@@ -21,9 +21,12 @@ QFont CVXQTStatic::PaintFont() const
 
 void CVXQTStatic::FitText(const QRect& start, const QFont& f)
 {
+    m_fittedFont = f;
+    m_nFittedFlags = m_nTextFlags;
     const QRect measured = QFontMetrics(f).boundingRect(start, m_nTextFlags, text());
     setGeometry(start.left(), start.top(), std::max(start.width(), measured.width()),
                 std::max(start.height(), measured.height()));
+    m_fitted = geometry();
 }
 
 int CVXQTStatic::Create(const wchar_t* text, ULONG style, const RECT& rect, void* parent, UINT id)
@@ -57,9 +60,14 @@ int CVXQTStatic::GetStaticText(wchar_t* buf, int size) const
 
 void CVXQTStatic::SetStaticText(const wchar_t* text)
 {
-    setText(QStringFromWide(text));
+    const QString value = QStringFromWide(text);
+    const QFont f = PaintFont();
+    // The same text in the same font and layout fits as it is.
+    if (value == this->text() && f == m_fittedFont && m_nTextFlags == m_nFittedFlags && geometry() == m_fitted)
+        return;
+    setText(value);
     // Measured in the font it is painted with; a move lays it out from its rectangle again.
-    FitText(geometry(), PaintFont());
+    FitText(geometry(), f);
 }
 
 void CVXQTStatic::SetTextAlignFlag(UINT flags)

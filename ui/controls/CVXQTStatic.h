@@ -57,4 +57,7 @@ private:
     int m_nWordWrap = 0;
     int m_nWrapAnywhere = 0;
     int m_nTooltipOn = 1;
+    QFont m_fittedFont; // the font, flags and geometry of the last fit to the text
+    int m_nFittedFlags = -1;
+    QRect m_fitted;
 };

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 #include <functional>
 
@@ -212,11 +213,8 @@ void CVXQTTreeCtrl::ForgetItem(QTreeWidgetItem* it)
 
 int CVXQTTreeCtrl::DeleteAllItems()
 {
-    while (topLevelItemCount() > 0) {
-        QTreeWidgetItem* top = topLevelItem(0);
-        ForgetItem(top);
-        delete top;
-    }
+    // One reset of the model in place of a removal per item.
+    clear();
     m_hilighted.clear();
     m_pCheckClickItem = nullptr;
     m_pLastSibling = nullptr;
@@ -320,13 +318,38 @@ int CVXQTTreeCtrl::IsAnyChildItemHilight(void* item)
     return 0;
 }
 
+template <class Work>
+void CVXQTTreeCtrl::BatchChecks(Work work)
+{
+    Changes changes;
+    {
+        const QSignalBlocker quietModel(model());
+        work(changes);
+    }
+    if (changes.empty())
+        return;
+    viewport()->update();
+    if (m_pSink && m_nQuiet == 0)
+        m_pSink->OnItemsCheckStateChanged(changes);
+}
+
+void CVXQTTreeCtrl::SetItemCheck(QTreeWidgetItem* item, Qt::CheckState s, Changes& changes)
+{
+    item->setCheckState(0, s);
+    changes.emplace_back(item, s != Qt::Unchecked ? 1 : 0);
+}
+
 void CVXQTTreeCtrl::SetAllItemCheck(int check)
 {
     const Qt::CheckState s = check ? Qt::Checked : Qt::Unchecked;
-    for (int i = 0; i < topLevelItemCount(); ++i) {
-        topLevelItem(i)->setCheckState(0, s);
-        CarryDown(topLevelItem(i), s);
-    }
+    BatchChecks([&](Changes& changes) {
+        for (int i = 0; i < topLevelItemCount(); ++i) {
+            QTreeWidgetItem* top = topLevelItem(i);
+            if (top->checkState(0) != s)
+                SetItemCheck(top, s, changes);
+            CarryDown(top, s, changes);
+        }
+    });
 }
 
 int CVXQTTreeCtrl::IsAllItemCheck()
@@ -451,8 +474,10 @@ void CVXQTTreeCtrl::OnItemClick(QTreeWidgetItem* item, int)
         return;
     if (item && item == m_pCheckClickItem) {
         const Qt::CheckState s = item->checkState(0) == Qt::Unchecked ? Qt::Unchecked : Qt::Checked;
-        CarryDown(item, s);
-        CarryUp(item, s);
+        BatchChecks([&](Changes& changes) {
+            CarryDown(item, s, changes);
+            CarryUp(item, s, changes);
+        });
         return;
     }
     if (m_pSink)
@@ -461,27 +486,27 @@ void CVXQTTreeCtrl::OnItemClick(QTreeWidgetItem* item, int)
 
 void CVXQTTreeCtrl::OnCurItemChanged(QTreeWidgetItem*, QTreeWidgetItem*) {}
 
-void CVXQTTreeCtrl::CarryDown(QTreeWidgetItem* item, Qt::CheckState s)
+void CVXQTTreeCtrl::CarryDown(QTreeWidgetItem* item, Qt::CheckState s, Changes& changes)
 {
     for (int i = 0; i < item->childCount(); ++i) {
         QTreeWidgetItem* c = item->child(i);
         const bool checked = c->checkState(0) != Qt::Unchecked;
         if (s == Qt::Checked && !checked)
-            c->setCheckState(0, Qt::Checked);
+            SetItemCheck(c, Qt::Checked, changes);
         else if (s == Qt::Unchecked && checked)
-            c->setCheckState(0, Qt::Unchecked);
-        CarryDown(c, s);
+            SetItemCheck(c, Qt::Unchecked, changes);
+        CarryDown(c, s, changes);
     }
 }
 
-void CVXQTTreeCtrl::CarryUp(QTreeWidgetItem* item, Qt::CheckState s)
+void CVXQTTreeCtrl::CarryUp(QTreeWidgetItem* item, Qt::CheckState s, Changes& changes)
 {
     while (item != topLevelItem(0) && item->parent()) {
         QTreeWidgetItem* p = item->parent();
         if (p->checkState(0) != Qt::Unchecked) {
             if (s == Qt::Checked)
                 return;
-            p->setCheckState(0, Qt::Unchecked);
+            SetItemCheck(p, Qt::Unchecked, changes);
         } else {
             if (s == Qt::Unchecked)
                 return;
@@ -489,7 +514,7 @@ void CVXQTTreeCtrl::CarryUp(QTreeWidgetItem* item, Qt::CheckState s)
                 if (p->child(i) != item && p->child(i)->checkState(0) == Qt::Unchecked)
                     return;
             }
-            p->setCheckState(0, Qt::Checked);
+            SetItemCheck(p, Qt::Checked, changes);
         }
         item = p;
     }

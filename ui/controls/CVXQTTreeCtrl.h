@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 class CVXQTTreeCtrl : public QTreeWidget, public CVXTreeCtrl
 {
@@ -78,10 +80,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    using Changes = std::vector<std::pair<void*, int>>;
     static QTreeWidgetItem* Item(void* handle) { return static_cast<QTreeWidgetItem*>(handle); }
     void Connect(bool on);
-    void CarryDown(QTreeWidgetItem* item, Qt::CheckState state);
-    void CarryUp(QTreeWidgetItem* item, Qt::CheckState state);
+    // Sets many checks in one pass: no per-item signals or repaints, one repaint and one report
+    // of the changes to the sink at the end.
+    template <class Work>
+    void BatchChecks(Work work);
+    static void SetItemCheck(QTreeWidgetItem* item, Qt::CheckState state, Changes& changes);
+    void CarryDown(QTreeWidgetItem* item, Qt::CheckState state, Changes& changes);
+    void CarryUp(QTreeWidgetItem* item, Qt::CheckState state, Changes& changes);
     void ForgetItem(QTreeWidgetItem* item);
     QTreeWidgetItem* Sibling(QTreeWidgetItem* item, int step) const;
     bool InCheckZone(QTreeWidgetItem* item, const QPoint& p) const;

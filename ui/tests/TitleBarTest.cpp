@@ -125,6 +125,35 @@ private slots:
         QCOMPARE(composed.pixelColor(100 - 28 + 5, 10), kButton);
     }
 
+    // A repaint of part of the window shows the skin there as a whole repaint does, and a repaint
+    // of only a title button shows the button's new state.
+    void partialRepaintsShowTheSkinAndTheButtonState()
+    {
+        CRecordingDialogSink sink;
+        SkinnedDialog s(sink, 100, 60);
+        const QImage whole = s.dialog.grab().toImage();
+        const QRect close = s.dialog.Skin().ButtonRect(CVXWindowSkin::CloseButton);
+        auto renderOnly = [&](const QRect& r) {
+            QImage part(s.dialog.size(), QImage::Format_RGB32);
+            part.fill(Qt::magenta);
+            s.dialog.render(&part, r.topLeft(), QRegion(r), QWidget::DrawWindowBackground);
+            return part;
+        };
+        const QRect corner(0, 0, 12, 12);
+        const QImage cornerPart = renderOnly(corner);
+        for (const QPoint& p : {QPoint(0, 0), QPoint(11, 11)})
+            QCOMPARE(cornerPart.pixelColor(p), whole.pixelColor(p));
+        QCOMPARE(cornerPart.pixelColor(12, 12), QColor(Qt::magenta));
+        QCOMPARE(renderOnly(close).pixelColor(close.center()), kButton);
+
+        QTest::mousePress(&s.dialog, Qt::LeftButton, Qt::NoModifier, close.center());
+        QCOMPARE(renderOnly(close).pixelColor(close.center()), QColor(230, 230, 230));  // pressed
+        QCOMPARE(renderOnly(corner).pixelColor(0, 0), kCorner);
+        sink.closeAnswer = 1;
+        QTest::mouseRelease(&s.dialog, Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
+        QCOMPARE(renderOnly(close).pixelColor(close.center()), kButton);
+    }
+
     void captionFollowsTheAlignmentWord()
     {
         CRecordingDialogSink sink;

@@ -1,9 +1,11 @@
 #include "tests/TestRegistry.h"
+#include "tests/TestSupport.h"
 
 #include "ui/VXFactory.h"
 #include "ui/VXQTView.h"
 #include "ui/VXQTWindows.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QTest>
 
@@ -64,17 +66,21 @@ private slots:
     {
         QTest::addColumn<uint>("value");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("opaque blue") << 0x00FF0000u << QColor(0, 0, 255, 255);
-        QTest::newRow("transparent red") << 0xFF0000FFu << QColor(255, 0, 0, 0);
-        QTest::newRow("half green") << 0x7F00FF00u << QColor(0, 255, 0, 128);
+        // An opaque view hides what lies behind it, so Qt paints nothing there.
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("opaque blue") << 0x00FF0000u << QColor(0, 0, 255, 255) << true;
+        QTest::newRow("transparent red") << 0xFF0000FFu << QColor(255, 0, 0, 0) << false;
+        QTest::newRow("half green") << 0x7F00FF00u << QColor(0, 255, 0, 128) << false;
     }
     void colourValuesCarryTransparencyInTheTopByte()
     {
         QFETCH(uint, value);
         QFETCH(QColor, colour);
+        QFETCH(bool, opaque);
         CVXQTView view(nullptr);
         view.SetBGClr(value);
         QCOMPARE(view.BackgroundColor(), colour);
+        QCOMPARE(view.testAttribute(Qt::WA_OpaquePaintEvent), opaque);
         view.SetFrameClr(value, 1);
         QCOMPARE(view.FrameColor(), QColor(colour.red(), colour.green(), colour.blue()));
     }
@@ -145,6 +151,51 @@ private slots:
         QCOMPARE(image.pixelColor(50, 0), QColor(0, 0, 0));
         QCOMPARE(image.pixelColor(50, 49), QColor(0, 0, 0));
         QCOMPARE(image.pixelColor(50, 25), QColor(255, 255, 255));
+    }
+
+    // The background image stretches over the whole view at every size and after a new image; a
+    // repaint of part of the view paints that part as a whole repaint would.
+    void backgroundImageStretchesOverTheView()
+    {
+        CTestSkinFolder skin;
+        QImage halves(2, 1, QImage::Format_RGB32);
+        halves.setPixelColor(0, 0, Qt::red);
+        halves.setPixelColor(1, 0, Qt::blue);
+        QVERIFY(halves.save(skin.Path() + "halves.png", "png"));
+        skin.AddImage("green.png", 4, 4, Qt::green);
+        skin.AddImage("clear.png", 4, 4, Qt::transparent);
+
+        CVXQTView view(nullptr);
+        view.resize(100, 50);
+        view.SetBackground(L"halves.png");
+        QVERIFY(view.testAttribute(Qt::WA_OpaquePaintEvent));
+        struct Probe {
+            int width;
+            QPoint at;
+            QColor colour;
+        };
+        const Probe probes[] = {
+            {100, {20, 25}, Qt::red}, {100, {80, 25}, Qt::blue},
+            {200, {90, 25}, Qt::red}, {200, {180, 25}, Qt::blue},  // wider: the image is stretched again
+            {60, {20, 25}, Qt::red},  {60, {40, 25}, Qt::blue},
+        };
+        for (const Probe& p : probes) {
+            view.resize(p.width, 50);
+            const QImage whole = view.grab().toImage();
+            QCOMPARE(whole.pixelColor(p.at), p.colour);
+            // Only a small square around the probe.
+            QImage part(view.size(), QImage::Format_RGB32);
+            part.fill(Qt::white);
+            const QRect square(p.at - QPoint(5, 5), QSize(11, 11));
+            view.render(&part, square.topLeft(), QRegion(square));
+            QCOMPARE(part.pixelColor(p.at), p.colour);
+            QCOMPARE(part.pixelColor(p.at + QPoint(5, 5)), p.colour);
+            QCOMPARE(part.pixelColor(p.at + QPoint(6, 6)), QColor(Qt::white));
+        }
+        view.SetBackground(L"green.png");
+        QCOMPARE(view.grab().toImage().pixelColor(20, 25), QColor(Qt::green));
+        view.SetBackground(L"clear.png");
+        QVERIFY(!view.testAttribute(Qt::WA_OpaquePaintEvent));
     }
 
     void roundedViewIsMaskedOnResize()

@@ -38,6 +38,8 @@ private slots:
     void drawTextFlags();
     void staticGrowsToFitItsText();
     void staticTextReadAndColours();
+    void sameTextFitsAgainAfterItsLookOrPlaceChanged_data();
+    void sameTextFitsAgainAfterItsLookOrPlaceChanged();
     void countPushesItsCaption_data();
     void countPushesItsCaption();
     void pictureKeepsImageOnFailedLoad();
@@ -126,6 +128,42 @@ void LabelTests::countPushesItsCaption()
     PlaceCountAndCaption(number, countRect, caption, captionRect);
     QCOMPARE(number->width(), 60);
     QCOMPARE(caption->x(), 107);
+}
+
+void LabelTests::sameTextFitsAgainAfterItsLookOrPlaceChanged_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("nothing changed") << 0;
+    QTest::newRow("larger font") << 1;
+    QTest::newRow("bold") << 2;
+    QTest::newRow("squeezed from outside") << 3;
+}
+
+// Setting the text it already shows keeps a label as it is, unless the font or its place changed
+// since it was fitted: then it grows to its text again.
+void LabelTests::sameTextFitsAgainAfterItsLookOrPlaceChanged()
+{
+    QFETCH(int, change);
+    RecordingParent parent;
+    auto* label = new CVXQTStatic;
+    label->SetTextSize(12);
+    label->Create(L"x", 0x10000000, RECT{5, 5, 15, 15}, &parent, 1);
+    const wchar_t* text = L"5000 devices were found";
+    label->SetStaticText(text);
+    const QRect fitted = label->geometry();
+    switch (change) {
+    case 1: label->SetTextSize(30); break;
+    case 2: label->SetTextBold(1); break;
+    case 3: label->setGeometry(5, 5, 10, 10); break;
+    default: break;
+    }
+    label->SetStaticText(text);
+    QFont font = label->font();
+    font.setPixelSize(change == 1 ? 30 : 12);
+    font.setWeight(change == 2 ? QFont::Bold : QFont::Normal);
+    QVERIFY(label->width() >= QFontMetrics(font).horizontalAdvance(QString::fromWCharArray(text)));
+    if (change == 0)
+        QCOMPARE(label->geometry(), fitted);
 }
 
 void LabelTests::staticTextReadAndColours()

@@ -5,12 +5,20 @@
 
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 struct TreeSink : IVXTreeCtrlEvent {
     std::vector<std::pair<void*, int>> changes;
+    std::vector<size_t> batches; // the size of every report of several changes
     int clicks = 0;
     void OnItemCheckStateChanged(void* item, int checked) override { changes.emplace_back(item, checked); }
+    void OnItemsCheckStateChanged(const std::vector<std::pair<void*, int>>& batch) override
+    {
+        batches.push_back(batch.size());
+        IVXTreeCtrlEvent::OnItemsCheckStateChanged(batch);
+    }
     int OnItemClick(void*, UINT) override
     {
         ++clicks;
@@ -59,6 +67,7 @@ private slots:
     void treeWithoutCheckBoxes();
     void siblingWalksFollowChanges();
     void settingItemDataRaisesNoEvent();
+    void checksSetTogetherAreReportedTogether();
 };
 
 namespace {
@@ -220,6 +229,37 @@ void TreeTests::treeWithoutCheckBoxes()
     QCOMPARE(tree->SetCheck(a, 1), 1);
     QCOMPARE(tree->GetCheck(a), 0);
     QVERIFY(!(static_cast<QTreeWidgetItem*>(a)->flags() & Qt::ItemIsUserCheckable));
+}
+
+// A group's click and check-all report the changes they make in one report, each change once and
+// only the items that changed; the item clicked is reported on its own, as the user changed it.
+void TreeTests::checksSetTogetherAreReportedTogether()
+{
+    TreeFixture f;
+    void* c3 = f.tree->InsertItem(L"C3", f.root, CVXQTTreeCtrl::kLast);
+    QVERIFY(ShowActive(&f.parent));
+    using Changes = std::vector<std::pair<void*, int>>;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Changes changes;
+        std::vector<size_t> batches;
+    };
+    const Step steps[] = {
+        {"click C2", [&] { f.ClickCheck(f.c2); }, {{f.c2, 1}}, {}},
+        {"click the group", [&] { f.ClickCheck(f.root); }, {{f.root, 1}, {f.c1, 1}, {c3, 1}}, {2}},
+        {"click C1", [&] { f.ClickCheck(f.c1); }, {{f.c1, 0}, {f.root, 0}}, {1}},
+        {"check all", [&] { f.tree->SetAllItemCheck(1); }, {{f.root, 1}, {f.c1, 1}}, {2}},
+        {"check all again", [&] { f.tree->SetAllItemCheck(1); }, {}, {}},
+        {"uncheck all", [&] { f.tree->SetAllItemCheck(0); }, {{f.root, 0}, {f.c1, 0}, {f.c2, 0}, {c3, 0}}, {4}},
+    };
+    for (const Step& s : steps) {
+        f.sink.changes.clear();
+        f.sink.batches.clear();
+        s.act();
+        QVERIFY2(f.sink.changes == s.changes, s.what);
+        QVERIFY2(f.sink.batches == s.batches, s.what);
+    }
 }
 
 QObject* NewTreeTests() { return new TreeTests; }
