@@ -276,7 +276,9 @@ int RunOne(int n)
     frame->SwitchView(MAINVIEW_SYSCONFIG);
     if (group)
         group->setExpanded(true);
-    CWholeProgram::Pump(200);
+    // Longer than the double-click time, so the first tree click is not taken for the second
+    // half of the last click on the Upgrade page.
+    CWholeProgram::Pump(QApplication::doubleClickInterval() + 200);
     const Check treeChecks[] = {
         {"system configuration: one", [&] { ClickTreeCheck(pages.tree, group ? group->child(0) : nullptr); }},
         {"system configuration: all", [&] { ClickTreeCheck(pages.tree, group); }},
