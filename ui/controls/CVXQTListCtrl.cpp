@@ -36,13 +36,27 @@ public:
     }
 };
 
+// A header whose height the skin fixes answers its size hint without measuring every section's
+// text, which the table asks for at each layout.
+class CVXListHeader : public QHeaderView
+{
+public:
+    explicit CVXListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+    QSize sizeHint() const override
+    {
+        if (minimumHeight() == maximumHeight())
+            return QSize(length(), maximumHeight());
+        return QHeaderView::sizeHint();
+    }
+};
+
 } // namespace
 
 CVXQTListCtrl::CVXQTListCtrl(IVXListCtrlEvent* sink)
     : QTableWidget(nullptr), CVXListCtrl(sink)
 {
     hide();
-    auto* header = new QHeaderView(Qt::Horizontal, this);
+    auto* header = new CVXListHeader(this);
     setHorizontalHeader(header);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -68,6 +82,12 @@ CVXQTListCtrl::CVXQTListCtrl(IVXListCtrlEvent* sink)
     connect(m, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CVXQTListCtrl::OnRowsAboutToBeRemoved);
     connect(m, &QAbstractItemModel::layoutChanged, this, &CVXQTListCtrl::OnRowsMoved);
     connect(m, &QAbstractItemModel::rowsRemoved, this, &CVXQTListCtrl::OnRowsMoved);
+    // Resized, hidden or moved columns and rows move the cells over them.
+    for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+        connect(h, &QHeaderView::sectionResized, this, &CVXQTListCtrl::OnSectionsChanged);
+        connect(h, &QHeaderView::sectionMoved, this, &CVXQTListCtrl::OnSectionsChanged);
+    }
+    verticalHeader()->setDefaultSectionSize(m_nRowHeight);
 }
 
 CVXQTListCtrl::~CVXQTListCtrl()
@@ -121,6 +141,8 @@ int CVXQTListCtrl::SetSkin(ListCtrlStyle* style)
     }
     m_nHeaderHeight = vxctl::SkinNumber(*style, 2);
     m_nRowHeight = vxctl::SkinNumber(*style, 3);
+    if (rowCount() == 0 && m_nRowHeight > 0)
+        verticalHeader()->setDefaultSectionSize(m_nRowHeight);
     m_evenColour = vxctl::ColorFromText(vxctl::SkinText(*style, 41));
     m_oddColour = vxctl::ColorFromText(vxctl::SkinText(*style, 42));
     horizontalHeader()->setFixedHeight(m_nHeaderHeight);
@@ -203,7 +225,8 @@ int CVXQTListCtrl::InsertItem(int row, const wchar_t* text)
     if (align != m_columnAlign.end())
         it->setData(Qt::TextAlignmentRole, align->second);
     setItem(row, 0, it);
-    setRowHeight(row, m_nRowHeight);
+    if (rowHeight(row) != m_nRowHeight)
+        setRowHeight(row, m_nRowHeight);
     PaintRow(row);
     HoldPainting();
     return row;
@@ -218,10 +241,13 @@ void CVXQTListCtrl::HoldPainting()
     if (m_bPaintHeld || !isVisible())
         return;
     m_bPaintHeld = true;
+    // The scroll bar's range grows with every row; it is drawn with the rows.
     viewport()->setUpdatesEnabled(false);
+    verticalScrollBar()->setUpdatesEnabled(false);
     QTimer::singleShot(kPaintIntervalMs, this, [this] {
         m_bPaintHeld = false;
         viewport()->setUpdatesEnabled(true);
+        verticalScrollBar()->setUpdatesEnabled(true);
         viewport()->update();
     });
 }
@@ -608,7 +634,10 @@ void CVXQTListCtrl::AddCell(int row, int col, IVXViewEvent* sink, int topOffset,
     cell->controls = std::move(controls);
     cell->build = std::move(build);
     cells->cells.push_back(std::move(cell));
-    SchedulePlacement();
+    // Rows appended below the view change nothing on screen.
+    const int lastShown = rowAt(viewport()->height() - 1);
+    if (lastShown < 0 || row <= lastShown)
+        InvalidatePlacement();
 }
 
 // Builds the views and controls of the row's cells that are not built yet and gives the controls
@@ -637,6 +666,8 @@ void CVXQTListCtrl::BuildCells(CListRowCells* cells)
         }
         cells->views.push_back(view);
         m_builtRows.insert(cells);
+        if (!m_bPlacing)
+            InvalidatePlacement();
     }
 }
 
@@ -700,8 +731,7 @@ void CVXQTListCtrl::RemoveCellView(CVXListCellView* view)
     m_shownViews.erase(view);
     view->hide();
     // Thousands of views of removed rows are destroyed over several passes of the event loop, not
-    // all in one.
-    Park(view);
+    // all in one. They stay hidden where they are: moving them to another parent restyles them.
     m_removedViews.push_back(view);
     if (!m_pReaper) {
         m_pReaper = new QTimer(this);
@@ -809,6 +839,20 @@ void CVXQTListCtrl::SchedulePlacement()
     QMetaObject::invokeMethod(this, &CVXQTListCtrl::PlaceVisibleCells, Qt::QueuedConnection);
 }
 
+void CVXQTListCtrl::InvalidatePlacement()
+{
+    m_bPlacementDirty = true;
+    SchedulePlacement();
+}
+
+// Where the cell is on the viewport, without running the table's pending layout.
+QRect CVXQTListCtrl::CellRect(int row, int col) const
+{
+    const int grid = showGrid() ? 1 : 0;
+    return QRect(columnViewportPosition(col), rowViewportPosition(row), columnWidth(col) - grid,
+                 rowHeight(row) - grid);
+}
+
 void CVXQTListCtrl::Park(CVXListCellView* view)
 {
     view->hide();
@@ -824,7 +868,6 @@ void CVXQTListCtrl::PlaceVisibleCells()
         SchedulePlacement();
         return;
     }
-    m_bPlacing = true;
     const int rows = rowCount();
     int first = rowAt(0);
     int last = rowAt(viewport()->height() - 1);
@@ -835,6 +878,13 @@ void CVXQTListCtrl::PlaceVisibleCells()
     // A viewport without height has no rows in view (rowAt finds none, which above means "all").
     if (viewport()->height() <= 0)
         first = last = -1;
+    // Nothing moved since the last placement: the cells stand where they belong.
+    const Placement now{first, last, verticalOffset(), horizontalOffset(), viewport()->size()};
+    if (!m_bPlacementDirty && now == m_placed)
+        return;
+    m_bPlacing = true;
+    m_bPlacementDirty = false;
+    m_placed = now;
 
     std::unordered_set<CVXListCellView*> shown;
     const std::unordered_set<CVXListCellView*> before = m_shownViews;
@@ -853,7 +903,7 @@ void CVXQTListCtrl::PlaceVisibleCells()
                 continue;
             if (view->parentWidget() != viewport())
                 view->setParent(viewport());
-            view->setGeometry(visualRect(model()->index(r, c)));
+            view->setGeometry(CellRect(r, c));
             view->show();
             shown.insert(view);
         }
@@ -872,7 +922,7 @@ void CVXQTListCtrl::updateGeometries()
 void CVXQTListCtrl::showEvent(QShowEvent* event)
 {
     QTableWidget::showEvent(event);
-    SchedulePlacement();
+    InvalidatePlacement();
 }
 
 void CVXQTListCtrl::scrollContentsBy(int dx, int dy)
@@ -1320,7 +1370,12 @@ void CVXQTListCtrl::DeleteCheckedRows(std::set<int>& rows)
 
 void CVXQTListCtrl::OnRowsMoved()
 {
-    SchedulePlacement();
+    InvalidatePlacement();
+}
+
+void CVXQTListCtrl::OnSectionsChanged()
+{
+    InvalidatePlacement();
 }
 
 // ---- scrolling ----

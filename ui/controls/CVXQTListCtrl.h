@@ -169,7 +169,10 @@ private:
     void RemoveCellView(CVXListCellView* view);
     void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     void SchedulePlacement();
+    void InvalidatePlacement(); // the cells in view must be placed again
+    void OnSectionsChanged();
     void PlaceVisibleCells();
+    QRect CellRect(int row, int col) const;
     void Park(CVXListCellView* view);
     const std::vector<CVXListCellView*>& ViewsAt(int row) const;
     CVXListCellView* BuiltView(int row, int col) const;
@@ -219,6 +222,20 @@ private:
     QWidget* m_pParking = nullptr;
     std::unordered_set<CVXListCellView*> m_shownViews;
     bool m_bPlacementPending = false;
+    bool m_bPlacementDirty = true;
+    // The rows in view and the scroll offsets and viewport size they were placed for.
+    struct Placement {
+        int first = -1;
+        int last = -1;
+        int top = 0;
+        int left = 0;
+        QSize viewport;
+        bool operator==(const Placement& o) const
+        {
+            return first == o.first && last == o.last && top == o.top && left == o.left && viewport == o.viewport;
+        }
+    };
+    Placement m_placed;
     bool m_bPlacing = false;
     bool m_bPaintHeld = false;                 // the viewport is not painted until the interval ends
     static constexpr int kPaintIntervalMs = 100;
