@@ -84,24 +84,6 @@ bool SameMac(const std::string& a, const std::string& b)
     return Upper(a) == Upper(b);
 }
 
-// Sort key of a dotted IPv4 text: every part left-padded with "0" to three characters.
-std::string PaddedIPKey(const std::string& ip)
-{
-    std::string key;
-    size_t start = 0;
-    for (;;) {
-        const size_t dot = ip.find('.', start);
-        std::string part = ip.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (part.size() < 3)
-            part.insert(0, 3 - part.size(), '0');
-        key += part;
-        if (dot == std::string::npos)
-            break;
-        start = dot + 1;
-    }
-    return key;
-}
-
 } // namespace
 
 VX_BEGIN_MSGMAP(CSearchDevEventImp)
@@ -590,7 +572,7 @@ void CSearchDevEventImp::SortCopiesByIP(std::vector<DEVICE_INFO>& copies, bool a
     std::vector<std::pair<std::string, size_t>> keys;
     keys.reserve(copies.size());
     for (size_t i = 0; i < copies.size(); ++i)
-        keys.emplace_back(PaddedIPKey(FieldText(copies[i].stSearchInfo.szIP)), i);
+        keys.emplace_back(IPTextPaddedKey(FieldText(copies[i].stSearchInfo.szIP)), i);
     std::stable_sort(keys.begin(), keys.end(), [ascending](const auto& a, const auto& b) {
         return ascending ? a.first < b.first : a.first > b.first;
     });
@@ -619,8 +601,8 @@ void CSearchDevEventImp::OnHeaderSort(void* pNotify, LPARAM /*nID*/)
                                 dev.get());
     std::vector<DEVICE_INFO> copies;
     copies.reserve(static_cast<size_t>(m_pListCtrl->GetItemCount()));
+    // The rows are listed again below, numbered in their new order.
     for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row) {
-        SetListItemInt(m_pListCtrl, row, COL_NO, row + 1);
         const std::string ip = CellTextUtf8(m_pListCtrl, row, COL_IP);
         const std::string mac = CellTextUtf8(m_pListCtrl, row, COL_MAC);
         auto found = firstByMacAndIP.find(Upper(mac) + '\n' + ip);
