@@ -266,8 +266,16 @@ int CVXQTListCtrl::SetItemText(int row, int col, const wchar_t* text)
             cells->anchor = it;
         }
     }
+    // The row's items are coloured together; when the first one has the row's colour, so do the
+    // others, and the new item only needs it too.
+    const QVariant colour = (row % 2 == 0) ? m_evenColour : m_oddColour;
+    const QTableWidgetItem* first = col != 0 ? item(row, 0) : nullptr;
+    const bool rowPainted = first && first->data(Qt::BackgroundRole) == colour;
+    if (rowPainted)
+        it->setData(Qt::BackgroundRole, colour);
     setItem(row, col, it);
-    PaintRow(row);
+    if (!rowPainted)
+        PaintRow(row);
     return 1;
 }
 
@@ -768,7 +776,7 @@ void CVXQTListCtrl::OnRowsAboutToBeRemoved(const QModelIndex&, int first, int la
         m_builtRows.erase(cells);
         m_rowCells.erase(cells);
         delete cells;
-        item(r, 0)->setData(kRowCellsRole, QVariant());
+        // The row's items go with the row, the one that carried the cells too.
     }
 }
 
