@@ -642,9 +642,9 @@ void CVXQTListCtrl::AddCell(int row, int col, IVXViewEvent* sink, int topOffset,
     cell->controls = std::move(controls);
     cell->build = std::move(build);
     cells->cells.push_back(std::move(cell));
-    // Rows appended below the view change nothing on screen.
-    const int lastShown = rowAt(viewport()->height() - 1);
-    if (lastShown < 0 || row <= lastShown)
+    // Rows appended below the rows last placed change nothing on screen. (The view itself is not
+    // asked: after each new row it would measure all rows again.)
+    if (m_placed.last < 0 || row <= m_placed.last + 1)
         InvalidatePlacement();
 }
 
