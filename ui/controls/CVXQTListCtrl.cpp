@@ -22,10 +22,8 @@
 namespace {
 
 constexpr DWORD kCellStyle = 0x10010000u;
-// Role of the column-0 item that carries the row's cell views.
-constexpr int kRowCellsRole = Qt::UserRole + 0x100;
-
-// Cell text compared as the user reads it.
+// Cell text compared as the user reads it. A row's column-0 item carries the row's cells, so they
+// move with the row when the table sorts.
 class CVXListItem : public QTableWidgetItem
 {
 public:
@@ -34,6 +32,14 @@ public:
     {
         return QString::localeAwareCompare(text(), other.text()) < 0;
     }
+    QTableWidgetItem* clone() const override
+    {
+        auto* copy = new CVXListItem(*this);
+        copy->cells = nullptr;
+        return copy;
+    }
+
+    CListRowCells* cells = nullptr;
 };
 
 // A header whose height the skin fixes answers its size hint without measuring every section's
@@ -66,6 +72,7 @@ CVXQTListCtrl::CVXQTListCtrl(IVXListCtrlEvent* sink)
     header->setStretchLastSection(true);
     header->setSectionsClickable(true);
     setFocusPolicy(Qt::NoFocus);
+    setItemPrototype(new CVXListItem(QString()));
 
     connect(this, &QTableWidget::itemDoubleClicked, this, &CVXQTListCtrl::OnItemDBClicked);
     connect(this, &QTableWidget::itemChanged, this, &CVXQTListCtrl::OnWidgetItemChanged);
@@ -262,7 +269,7 @@ int CVXQTListCtrl::SetItemText(int row, int col, const wchar_t* text)
         it->setData(Qt::TextAlignmentRole, align->second);
     if (col == 0) {
         if (CListRowCells* cells = RowCells(row, false)) {
-            it->setData(kRowCellsRole, QVariant::fromValue(reinterpret_cast<quintptr>(cells)));
+            static_cast<CVXListItem*>(it)->cells = cells;
             cells->anchor = it;
         }
     }
@@ -558,21 +565,22 @@ CListRowCells* CVXQTListCtrl::RowCells(int row, bool create) const
 {
     if (row < 0 || row >= rowCount())
         return nullptr;
-    QTableWidgetItem* anchor = item(row, 0);
-    if (anchor) {
-        const QVariant v = anchor->data(kRowCellsRole);
-        if (v.isValid())
-            return reinterpret_cast<CListRowCells*>(v.value<quintptr>());
-    }
+    QTableWidgetItem* first = item(row, 0);
+    auto* anchor = dynamic_cast<CVXListItem*>(first);
+    if (anchor && anchor->cells)
+        return anchor->cells;
     if (!create)
         return nullptr;
     if (!anchor) {
-        anchor = NewItem(QString());
+        // An item the table made itself takes the list's own kind, with what it holds.
+        anchor = new CVXListItem(QString());
+        if (first)
+            *static_cast<QTableWidgetItem*>(anchor) = *first;
         const_cast<CVXQTListCtrl*>(this)->setItem(row, 0, anchor);
     }
     auto* cells = new CListRowCells;
     cells->anchor = anchor;
-    anchor->setData(kRowCellsRole, QVariant::fromValue(reinterpret_cast<quintptr>(cells)));
+    anchor->cells = cells;
     m_rowCells.insert(cells);
     return cells;
 }
