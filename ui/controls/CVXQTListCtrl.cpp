@@ -105,6 +105,8 @@ CVXQTListCtrl::~CVXQTListCtrl()
     m_removedViews.clear();
     for (CListRowCells* cells : m_rowCells)
         delete cells;
+    for (CListRowCells* cells : m_removedCells)
+        delete cells;
 }
 
 // ---- window ----
@@ -231,6 +233,11 @@ int CVXQTListCtrl::InsertItem(int row, const wchar_t* text)
     auto align = m_columnAlign.find(0);
     if (align != m_columnAlign.end())
         it->setData(Qt::TextAlignmentRole, align->second);
+    // A row's first item that is replaced hands its cells on.
+    if (CListRowCells* cells = RowCells(row, false)) {
+        static_cast<CVXListItem*>(it)->cells = cells;
+        cells->anchor = it;
+    }
     setItem(row, 0, it);
     if (rowHeight(row) != m_nRowHeight)
         setRowHeight(row, m_nRowHeight);
@@ -345,6 +352,10 @@ void CVXQTListCtrl::ScrollToBottom() { scrollToBottom(); }
 
 int CVXQTListCtrl::DeleteAllItems()
 {
+    // Every row goes: their cells are let go together, not looked up row by row.
+    for (CListRowCells* cells : m_rowCells)
+        ForgetRowCells(cells);
+    m_rowCells.clear();
     setRowCount(0);
     m_shownViews.clear();
     return 1;
@@ -749,6 +760,11 @@ void CVXQTListCtrl::RemoveCellView(CVXListCellView* view)
     // Thousands of views of removed rows are destroyed over several passes of the event loop, not
     // all in one. They stay hidden where they are: moving them to another parent restyles them.
     m_removedViews.push_back(view);
+    StartReaper();
+}
+
+void CVXQTListCtrl::StartReaper()
+{
     if (!m_pReaper) {
         m_pReaper = new QTimer(this);
         m_pReaper->setInterval(0);
@@ -767,8 +783,25 @@ void CVXQTListCtrl::DestroyRemovedViews()
         delete m_removedViews.back();
         m_removedViews.pop_back();
     }
-    if (m_removedViews.empty())
+    while (m_removedViews.empty() && !m_removedCells.empty() && spent.elapsed() < kDestroyMsPerPass) {
+        delete m_removedCells.back();
+        m_removedCells.pop_back();
+    }
+    if (m_removedViews.empty() && m_removedCells.empty())
         m_pReaper->stop();
+}
+
+// Takes the row's views off and keeps the cells, which nothing reaches any more, for the reaper.
+void CVXQTListCtrl::ForgetRowCells(CListRowCells* cells)
+{
+    while (!cells->views.empty())
+        RemoveCellView(cells->views.back());
+    if (cells->anchor)
+        static_cast<CVXListItem*>(cells->anchor)->cells = nullptr;
+    cells->anchor = nullptr;
+    m_builtRows.erase(cells);
+    m_removedCells.push_back(cells);
+    StartReaper();
 }
 
 void CVXQTListCtrl::OnRowsAboutToBeRemoved(const QModelIndex&, int first, int last)
@@ -777,14 +810,8 @@ void CVXQTListCtrl::OnRowsAboutToBeRemoved(const QModelIndex&, int first, int la
         CListRowCells* cells = RowCells(r, false);
         if (!cells)
             continue;
-        const std::vector<CVXListCellView*> views = cells->views;
-        for (CVXListCellView* view : views)
-            RemoveCellView(view);
-        cells->cells.clear();
-        m_builtRows.erase(cells);
         m_rowCells.erase(cells);
-        delete cells;
-        // The row's items go with the row, the one that carried the cells too.
+        ForgetRowCells(cells);
     }
 }
 

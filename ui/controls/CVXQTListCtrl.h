@@ -150,6 +150,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void HoldPainting();
     void DestroyRemovedViews();
+    void StartReaper();
 
 private:
     struct SkinPart {
@@ -167,6 +168,7 @@ private:
     void DropFarRows(int first, int last);
     void RemoveCell(CListRowCells* cells, CListCell* cell);
     void RemoveCellView(CVXListCellView* view);
+    void ForgetRowCells(CListRowCells* cells);
     void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     void SchedulePlacement();
     void InvalidatePlacement(); // the cells in view must be placed again
@@ -240,6 +242,7 @@ private:
     bool m_bPaintHeld = false;                 // the viewport is not painted until the interval ends
     static constexpr int kPaintIntervalMs = 100;
     std::vector<CVXListCellView*> m_removedViews; // views of removed rows, destroyed a share per pass
+    std::vector<CListRowCells*> m_removedCells;   // cells of removed rows, destroyed after the views
     QTimer* m_pReaper = nullptr;
     static constexpr qint64 kDestroyMsPerPass = 15;
     std::map<int, int> m_columnAlign;
