@@ -647,6 +647,11 @@ void CVXQTListCtrl::AddCell(int row, int col, IVXViewEvent* sink, int topOffset,
                             std::vector<CListCellControl> controls,
                             std::function<void(CVXListCellView*, CListCell&)> build)
 {
+    // New cells take the place of removed ones still waiting, so the list does not hold both.
+    if (!m_removedCells.empty()) {
+        delete m_removedCells.back();
+        m_removedCells.pop_back();
+    }
     CListRowCells* cells = RowCells(row, true);
     for (const auto& cell : cells->cells) {
         if (cell->column == col) {
