@@ -84,24 +84,6 @@ bool SameMac(const std::string& a, const std::string& b)
     return Upper(a) == Upper(b);
 }
 
-// Sort key of a dotted IPv4 text: every part left-padded with "0" to three characters.
-std::string PaddedIPKey(const std::string& ip)
-{
-    std::string key;
-    size_t start = 0;
-    for (;;) {
-        const size_t dot = ip.find('.', start);
-        std::string part = ip.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (part.size() < 3)
-            part.insert(0, 3 - part.size(), '0');
-        key += part;
-        if (dot == std::string::npos)
-            break;
-        start = dot + 1;
-    }
-    return key;
-}
-
 } // namespace
 
 VX_BEGIN_MSGMAP(CSearchDevEventImp)
@@ -583,21 +565,40 @@ bool CSearchDevEventImp::IsSelectedRowDevice(const char* ip, char* mac) const
     return CellTextUtf8(m_pListCtrl, m_nSelRow, COL_IP) == ip && macMatches;
 }
 
-void CSearchDevEventImp::SortCopiesByIP(std::vector<DEVICE_INFO>& copies, bool ascending)
+namespace {
+
+// Where each record goes when the records are ordered by their dotted IPv4 address, ascending or
+// descending: a stable sort on keys made once, which gives the order of a bubble sort that swaps
+// neighbours only when they are out of order.
+std::vector<size_t> OrderByIP(const std::vector<const DEVICE_NET_INFO_EX*>& records, bool ascending)
 {
-    // A stable sort on keys made once gives the order of a bubble sort that swaps neighbours only
-    // when they are out of order; every copy but the first gets its place as its tag.
     std::vector<std::pair<std::string, size_t>> keys;
-    keys.reserve(copies.size());
-    for (size_t i = 0; i < copies.size(); ++i)
-        keys.emplace_back(PaddedIPKey(FieldText(copies[i].stSearchInfo.szIP)), i);
+    keys.reserve(records.size());
+    for (size_t i = 0; i < records.size(); ++i)
+        keys.emplace_back(IPTextPaddedKey(FieldText(records[i]->szIP)), i);
     std::stable_sort(keys.begin(), keys.end(), [ascending](const auto& a, const auto& b) {
         return ascending ? a.first < b.first : a.first > b.first;
     });
+    std::vector<size_t> order;
+    order.reserve(keys.size());
+    for (const auto& key : keys)
+        order.push_back(key.second);
+    return order;
+}
+
+} // namespace
+
+void CSearchDevEventImp::SortCopiesByIP(std::vector<DEVICE_INFO>& copies, bool ascending)
+{
+    // Every copy but the first gets its place as its tag.
+    std::vector<const DEVICE_NET_INFO_EX*> records;
+    records.reserve(copies.size());
+    for (const DEVICE_INFO& copy : copies)
+        records.push_back(&copy.stSearchInfo);
     std::vector<DEVICE_INFO> sorted;
     sorted.reserve(copies.size());
-    for (const auto& key : keys)
-        sorted.push_back(copies[key.second]);
+    for (size_t i : OrderByIP(records, ascending))
+        sorted.push_back(copies[i]);
     copies.swap(sorted);
     for (size_t i = 1; i < copies.size(); ++i)
         copies[i].nTag = static_cast<int>(i);
@@ -612,33 +613,44 @@ void CSearchDevEventImp::OnHeaderSort(void* pNotify, LPARAM /*nID*/)
     DEVICE_LIST& devices = *deviceList->GetDeviceList();
     // Each row's device is the first of the model with the row's MAC (any case) and IP: one table
     // of them instead of a scan of the model per row.
-    std::unordered_map<std::string, DEVICE_INFO*> firstByMacAndIP;
+    std::unordered_map<std::string, const DEVICE_INFO_PTR*> firstByMacAndIP;
     firstByMacAndIP.reserve(devices.size());
     for (const DEVICE_INFO_PTR& dev : devices)
         firstByMacAndIP.emplace(Upper(FieldText(dev->stSearchInfo.szMac)) + '\n' + FieldText(dev->stSearchInfo.szIP),
-                                dev.get());
-    std::vector<DEVICE_INFO> copies;
-    copies.reserve(static_cast<size_t>(m_pListCtrl->GetItemCount()));
+                                &dev);
+    // The rows' devices themselves, not copies of them: the rows are listed again from them below,
+    // numbered in their new order.
+    std::vector<DEVICE_INFO_PTR> rows;
+    rows.reserve(static_cast<size_t>(m_pListCtrl->GetItemCount()));
     for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row) {
-        SetListItemInt(m_pListCtrl, row, COL_NO, row + 1);
         const std::string ip = CellTextUtf8(m_pListCtrl, row, COL_IP);
         const std::string mac = CellTextUtf8(m_pListCtrl, row, COL_MAC);
         auto found = firstByMacAndIP.find(Upper(mac) + '\n' + ip);
         if (found == firstByMacAndIP.end())
             continue;
-        found->second->nTag = row;
-        copies.push_back(*found->second);
+        (*found->second)->nTag = row;
+        rows.push_back(*found->second);
     }
-    if (m_spFilterMain && m_spFilterMain->GetIpTypeFilter() == 4 && column == COL_IP)
-        SortCopiesByIP(copies, m_bSortAscending);
+    firstByMacAndIP.clear();
+    if (m_spFilterMain && m_spFilterMain->GetIpTypeFilter() == 4 && column == COL_IP) {
+        std::vector<const DEVICE_NET_INFO_EX*> records;
+        records.reserve(rows.size());
+        for (const DEVICE_INFO_PTR& dev : rows)
+            records.push_back(&dev->stSearchInfo);
+        std::vector<DEVICE_INFO_PTR> sorted;
+        sorted.reserve(rows.size());
+        for (size_t i : OrderByIP(records, m_bSortAscending))
+            sorted.push_back(rows[i]);
+        rows.swap(sorted);
+    }
     m_bSortAscending = !m_bSortAscending;
     if (m_spModifyIPUILogic)
         m_spModifyIPUILogic->ClearDeviceList();
     m_pListCtrl->DeleteAllItems();
     m_pListCtrl->SetAllCheck(0);
     SetCountText(0);
-    for (const DEVICE_INFO& copy : copies)
-        AddDeviceRow(&copy.stSearchInfo, copy.bIPConflict);
+    for (const DEVICE_INFO_PTR& dev : rows)
+        AddDeviceRow(&dev->stSearchInfo, dev->bIPConflict);
 }
 
 void CSearchDevEventImp::RADIO_OnClicked(int bChecked, int nID, POINT /*point*/)

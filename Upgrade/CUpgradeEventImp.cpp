@@ -11,6 +11,7 @@
 #include "persist/UIConfig.h"
 #include "platform/TextConversion.h"
 #include "runtime/DeviceType.h"
+#include "runtime/IPAddress.h"
 #include "runtime/MessageBox.h"
 #include "runtime/TextHelpers.h"
 #include "ui/VXFactory.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <unordered_map>
 
 namespace {
 
@@ -125,24 +127,6 @@ const wchar_t* KindIcon(int category)
     default:
         return nullptr;
     }
-}
-
-// 10.1.2.30 sorts as 010001002030.
-std::string IPSortKey(const std::string& ip)
-{
-    std::string key;
-    size_t start = 0;
-    for (;;) {
-        const size_t dot = ip.find('.', start);
-        std::string part = ip.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (part.size() < 3)
-            part.insert(0, 3 - part.size(), '0');
-        key += part;
-        if (dot == std::string::npos)
-            break;
-        start = dot + 1;
-    }
-    return key;
 }
 
 std::wstring FileNameOf(const std::wstring& path)
@@ -769,25 +753,43 @@ void CUpgradeEventImp::OnHeaderSort(void* pData, LPARAM /*nID*/)
     const int column = pData ? *static_cast<const int*>(pData) : -1;
     if (m_spUILogic)
         m_spUILogic->ClearVecTaskWithLogout();
-    std::vector<DEVICE_INFO> records;
+    // Each row's record as FindRecord finds it: the first with the row's IP, and its MAC when the
+    // row shows one; tables of them instead of a scan of the records per row.
+    std::unordered_map<std::string, size_t> firstByIP;
+    std::unordered_map<std::string, size_t> firstByIPAndMac;
+    for (size_t i = 0; i < m_vecDevices.size(); ++i) {
+        const DEVICE_NET_INFO_EX& r = m_vecDevices[i].stSearchInfo;
+        const std::string ip = FieldText(r.szIP);
+        firstByIP.emplace(ip, i);
+        firstByIPAndMac.emplace(ip + '\n' + Lower(FieldText(r.szMac)), i);
+    }
+    // The rows are listed again below, numbered in their new order.
+    std::vector<std::pair<std::string, const DEVICE_INFO*>> records;
     for (int row = 0; row < m_pList->GetItemCount(); ++row) {
-        m_pList->SetItemText(row, COL_NO, std::to_wstring(row + 1).c_str());
-        const int index = FindRecord(RowIP(row), RowMac(row));
-        if (index >= 0)
-            records.push_back(m_vecDevices[static_cast<size_t>(index)]);
+        const std::string ip = RowIP(row);
+        const std::string mac = Lower(RowMac(row));
+        const auto& table = mac.empty() ? firstByIP : firstByIPAndMac;
+        const auto found = table.find(mac.empty() ? ip : ip + '\n' + mac);
+        if (found == table.end())
+            continue;
+        const DEVICE_INFO& dev = m_vecDevices[found->second];
+        records.emplace_back(column == COL_IP ? IPTextPaddedKey(FieldText(dev.stSearchInfo.szIP)) : std::string(),
+                             &dev);
     }
     if (column == COL_IP) {
         const bool ascending = g_bIPSortAscending;
-        std::stable_sort(records.begin(), records.end(), [ascending](const DEVICE_INFO& a, const DEVICE_INFO& b) {
-            const std::string ka = IPSortKey(FieldText(a.stSearchInfo.szIP));
-            const std::string kb = IPSortKey(FieldText(b.stSearchInfo.szIP));
-            return ascending ? ka < kb : kb < ka;
+        std::stable_sort(records.begin(), records.end(), [ascending](const auto& a, const auto& b) {
+            return ascending ? a.first < b.first : b.first < a.first;
         });
     }
     g_bIPSortAscending = !g_bIPSortAscending;
+    std::vector<DEVICE_INFO> sorted;
+    sorted.reserve(records.size());
+    for (const auto& record : records)
+        sorted.push_back(*record.second);
     m_pList->DeleteAllItems();
     m_vecDevices.clear();
-    for (const DEVICE_INFO& dev : records) {
+    for (const DEVICE_INFO& dev : sorted) {
         AddRow(dev.stSearchInfo, dev.bIPConflict, 0);
         m_vecDevices.push_back(dev);
     }

@@ -69,6 +69,24 @@ bool IPTextLess(const std::string& a, const std::string& b)
     return IPTextToSortKey(a) < IPTextToSortKey(b);
 }
 
+std::string IPTextPaddedKey(const std::string& text)
+{
+    std::string key;
+    key.reserve(text.size() + 8);
+    size_t start = 0;
+    for (;;) {
+        const size_t dot = text.find('.', start);
+        const size_t end = dot == std::string::npos ? text.size() : dot;
+        if (end - start < 3)
+            key.append(3 - (end - start), '0');
+        key.append(text, start, end - start);
+        if (dot == std::string::npos)
+            break;
+        start = dot + 1;
+    }
+    return key;
+}
+
 bool TryIPTextToUInt(const std::string& text, uint32_t* address)
 {
     uint32_t value = 0;

@@ -16,6 +16,10 @@ int IPTextToInt(const std::string& text);
 uint32_t IPTextToSortKey(const std::string& text);
 // True when a comes before b as an unsigned address (10.x before 192.168.x).
 bool IPTextLess(const std::string& a, const std::string& b);
+// The key the device lists sort their IP column by: every dot-separated part left-padded with
+// "0" to three characters ("10.1.2.30" gives "010001002030"), compared as text. Longer parts stay
+// as they are.
+std::string IPTextPaddedKey(const std::string& text);
 
 // The 32-bit address; 0xFFFFFFFF also when the text has fewer than four parts.
 unsigned IPTextToUInt(const std::string& text);

@@ -224,6 +224,42 @@ TEST_F(UpgradePage, TheIPHeaderSortsDescendingThenAscending)
     EXPECT_EQ(order(), (std::vector<std::wstring>{L"9.1.1.1", L"10.0.0.9", L"10.0.0.10", L"10.0.1.2"}));
 }
 
+TEST_F(UpgradePage, TheIPSortKeepsTheListedOrderOfEqualKeysAndTheirRecords)
+{
+    // Same address twice (two devices), and texts that pad to one key: listed order either way.
+    struct Listed {
+        const char* ip;
+        const char* mac;
+    };
+    const Listed listed[] = {{"10.0.0.9", "02:00:00:00:02:01"}, {"10.0.0.10", "02:00:00:00:02:02"},
+                             {"10.0.0.009", "02:00:00:00:02:03"}, {"10.0.0.9", "02:00:00:00:02:04"},
+                             {"9.1.1.1", "02:00:00:00:02:05"}};
+    for (const Listed& l : listed)
+        Show(Device(l.ip, l.mac));
+    int column = CUpgradeEventImp::COL_IP;
+    auto macs = [this] {
+        std::vector<std::wstring> out;
+        for (int row = 0; row < m_page->GetListCtrl()->GetItemCount(); ++row)
+            out.push_back(Cell(row, CUpgradeEventImp::COL_MAC).substr(15));
+        return out;
+    };
+    const std::vector<std::wstring> ascending = {L"05", L"01", L"03", L"04", L"02"};
+    const std::vector<std::wstring> descending = {L"02", L"01", L"03", L"04", L"05"};
+    std::vector<std::wstring> seen[2];
+    for (auto& order : seen) {
+        m_page->OnNotifyClick(9, CUpgradeEventImp::ID_LIST, reinterpret_cast<tagNMHDR*>(&column), nullptr);
+        order = macs();
+    }
+    EXPECT_TRUE((seen[0] == ascending && seen[1] == descending) || (seen[0] == descending && seen[1] == ascending))
+        << testing::PrintToString(seen[0]) << " then " << testing::PrintToString(seen[1]);
+    // Every row still leads to its own record.
+    const auto copies = m_page->GetDeviceCopy();
+    ASSERT_EQ(copies.size(), 5u);
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(FieldText(copies[static_cast<size_t>(row)].stSearchInfo.szMac).substr(15),
+                  std::string(seen[1][static_cast<size_t>(row)].begin(), seen[1][static_cast<size_t>(row)].end()));
+}
+
 TEST_F(UpgradePage, ARowTakesAnyFileButWarnsAboutAnUnknownOne)
 {
     Show(Device("10.0.0.1", "02:00:00:00:00:01"));

@@ -223,13 +223,15 @@ int RunOne(int n)
     view->StartSearch();
     CWholeProgram::Pump(1);
     firstStall = probe.LongestMs();
+    StallProbe listingProbe; // the stalls after the start
     ok = CWholeProgram::WaitFor(searchDone, timeout);
     const double searchMs = t.nsecsElapsed() / 1e6;
     const double searchStall = probe.LongestMs();
+    const double listingStall = listingProbe.LongestMs();
     const double peak = PeakMB();
     std::printf("%6d devices  new search: %s in %.0f ms (%.3f ms/device), stall at its start %.0f ms, "
-                "longest stall %.0f ms, peak %.0f MB (%.1f KB/device), now %.0f MB\n",
-                n, ok ? "listed" : "NOT listed", searchMs, searchMs / n, firstStall, searchStall, peak,
+                "longest stall %.0f ms (%.0f ms after the start), peak %.0f MB (%.1f KB/device), now %.0f MB\n",
+                n, ok ? "listed" : "NOT listed", searchMs, searchMs / n, firstStall, searchStall, listingStall, peak,
                 peak * 1024.0 / n, NowMB());
 
     // Header sort on the IP column, twice (descending, then ascending).

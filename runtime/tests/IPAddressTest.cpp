@@ -46,6 +46,32 @@ TEST(IPAddress, SortsAsUnsignedAddresses)
     EXPECT_LT(IPTextToSortKey("10.0.0.1"), IPTextToSortKey("192.168.0.1"));
 }
 
+TEST(IPAddress, PaddedKeyOfListSorts)
+{
+    struct Case {
+        const char* text;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"10.1.2.30", "010001002030"},
+        {"192.168.1.9", "192168001009"},
+        {"0.0.0.0", "000000000000"},
+        {"", "000"},
+        {"1.2", "001002"},
+        {"1..2", "001000002"},
+        {"1.2.", "001002000"},
+        {"1234.5", "1234005"},
+        {"fe80::1", "fe80::1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IPTextPaddedKey(c.text), c.key);
+    }
+    // Numeric order for dotted addresses, unlike the text itself.
+    EXPECT_LT(IPTextPaddedKey("10.0.0.9"), IPTextPaddedKey("10.0.0.10"));
+    EXPECT_LT(IPTextPaddedKey("9.255.255.255"), IPTextPaddedKey("10.0.0.0"));
+}
+
 TEST(IPAddress, SameSubnet)
 {
     struct Case {

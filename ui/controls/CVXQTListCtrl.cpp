@@ -22,10 +22,8 @@
 namespace {
 
 constexpr DWORD kCellStyle = 0x10010000u;
-// Role of the column-0 item that carries the row's cell views.
-constexpr int kRowCellsRole = Qt::UserRole + 0x100;
-
-// Cell text compared as the user reads it.
+// Cell text compared as the user reads it. A row's column-0 item carries the row's cells, so they
+// move with the row when the table sorts.
 class CVXListItem : public QTableWidgetItem
 {
 public:
@@ -33,6 +31,28 @@ public:
     bool operator<(const QTableWidgetItem& other) const override
     {
         return QString::localeAwareCompare(text(), other.text()) < 0;
+    }
+    QTableWidgetItem* clone() const override
+    {
+        auto* copy = new CVXListItem(*this);
+        copy->cells = nullptr;
+        return copy;
+    }
+
+    CListRowCells* cells = nullptr;
+};
+
+// A header whose height the skin fixes answers its size hint without measuring every section's
+// text, which the table asks for at each layout.
+class CVXListHeader : public QHeaderView
+{
+public:
+    explicit CVXListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+    QSize sizeHint() const override
+    {
+        if (minimumHeight() == maximumHeight())
+            return QSize(length(), maximumHeight());
+        return QHeaderView::sizeHint();
     }
 };
 
@@ -42,7 +62,7 @@ CVXQTListCtrl::CVXQTListCtrl(IVXListCtrlEvent* sink)
     : QTableWidget(nullptr), CVXListCtrl(sink)
 {
     hide();
-    auto* header = new QHeaderView(Qt::Horizontal, this);
+    auto* header = new CVXListHeader(this);
     setHorizontalHeader(header);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -52,6 +72,7 @@ CVXQTListCtrl::CVXQTListCtrl(IVXListCtrlEvent* sink)
     header->setStretchLastSection(true);
     header->setSectionsClickable(true);
     setFocusPolicy(Qt::NoFocus);
+    setItemPrototype(new CVXListItem(QString()));
 
     connect(this, &QTableWidget::itemDoubleClicked, this, &CVXQTListCtrl::OnItemDBClicked);
     connect(this, &QTableWidget::itemChanged, this, &CVXQTListCtrl::OnWidgetItemChanged);
@@ -68,6 +89,12 @@ CVXQTListCtrl::CVXQTListCtrl(IVXListCtrlEvent* sink)
     connect(m, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CVXQTListCtrl::OnRowsAboutToBeRemoved);
     connect(m, &QAbstractItemModel::layoutChanged, this, &CVXQTListCtrl::OnRowsMoved);
     connect(m, &QAbstractItemModel::rowsRemoved, this, &CVXQTListCtrl::OnRowsMoved);
+    // Resized, hidden or moved columns and rows move the cells over them.
+    for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+        connect(h, &QHeaderView::sectionResized, this, &CVXQTListCtrl::OnSectionsChanged);
+        connect(h, &QHeaderView::sectionMoved, this, &CVXQTListCtrl::OnSectionsChanged);
+    }
+    verticalHeader()->setDefaultSectionSize(m_nRowHeight);
 }
 
 CVXQTListCtrl::~CVXQTListCtrl()
@@ -77,6 +104,8 @@ CVXQTListCtrl::~CVXQTListCtrl()
     // Removed views still waiting are children of the list and go with it.
     m_removedViews.clear();
     for (CListRowCells* cells : m_rowCells)
+        delete cells;
+    for (CListRowCells* cells : m_removedCells)
         delete cells;
 }
 
@@ -121,6 +150,8 @@ int CVXQTListCtrl::SetSkin(ListCtrlStyle* style)
     }
     m_nHeaderHeight = vxctl::SkinNumber(*style, 2);
     m_nRowHeight = vxctl::SkinNumber(*style, 3);
+    if (rowCount() == 0 && m_nRowHeight > 0)
+        verticalHeader()->setDefaultSectionSize(m_nRowHeight);
     m_evenColour = vxctl::ColorFromText(vxctl::SkinText(*style, 41));
     m_oddColour = vxctl::ColorFromText(vxctl::SkinText(*style, 42));
     horizontalHeader()->setFixedHeight(m_nHeaderHeight);
@@ -202,8 +233,14 @@ int CVXQTListCtrl::InsertItem(int row, const wchar_t* text)
     auto align = m_columnAlign.find(0);
     if (align != m_columnAlign.end())
         it->setData(Qt::TextAlignmentRole, align->second);
+    // A row's first item that is replaced hands its cells on.
+    if (CListRowCells* cells = RowCells(row, false)) {
+        static_cast<CVXListItem*>(it)->cells = cells;
+        cells->anchor = it;
+    }
     setItem(row, 0, it);
-    setRowHeight(row, m_nRowHeight);
+    if (rowHeight(row) != m_nRowHeight)
+        setRowHeight(row, m_nRowHeight);
     PaintRow(row);
     HoldPainting();
     return row;
@@ -218,10 +255,13 @@ void CVXQTListCtrl::HoldPainting()
     if (m_bPaintHeld || !isVisible())
         return;
     m_bPaintHeld = true;
+    // The scroll bar's range grows with every row; it is drawn with the rows.
     viewport()->setUpdatesEnabled(false);
+    verticalScrollBar()->setUpdatesEnabled(false);
     QTimer::singleShot(kPaintIntervalMs, this, [this] {
         m_bPaintHeld = false;
         viewport()->setUpdatesEnabled(true);
+        verticalScrollBar()->setUpdatesEnabled(true);
         viewport()->update();
     });
 }
@@ -236,12 +276,20 @@ int CVXQTListCtrl::SetItemText(int row, int col, const wchar_t* text)
         it->setData(Qt::TextAlignmentRole, align->second);
     if (col == 0) {
         if (CListRowCells* cells = RowCells(row, false)) {
-            it->setData(kRowCellsRole, QVariant::fromValue(reinterpret_cast<quintptr>(cells)));
+            static_cast<CVXListItem*>(it)->cells = cells;
             cells->anchor = it;
         }
     }
+    // The row's items are coloured together; when the first one has the row's colour, so do the
+    // others, and the new item only needs it too.
+    const QVariant colour = (row % 2 == 0) ? m_evenColour : m_oddColour;
+    const QTableWidgetItem* first = col != 0 ? item(row, 0) : nullptr;
+    const bool rowPainted = first && first->data(Qt::BackgroundRole) == colour;
+    if (rowPainted)
+        it->setData(Qt::BackgroundRole, colour);
     setItem(row, col, it);
-    PaintRow(row);
+    if (!rowPainted)
+        PaintRow(row);
     return 1;
 }
 
@@ -304,6 +352,10 @@ void CVXQTListCtrl::ScrollToBottom() { scrollToBottom(); }
 
 int CVXQTListCtrl::DeleteAllItems()
 {
+    // Every row goes: their cells are let go together, not looked up row by row.
+    for (CListRowCells* cells : m_rowCells)
+        ForgetRowCells(cells);
+    m_rowCells.clear();
     setRowCount(0);
     m_shownViews.clear();
     return 1;
@@ -524,21 +576,22 @@ CListRowCells* CVXQTListCtrl::RowCells(int row, bool create) const
 {
     if (row < 0 || row >= rowCount())
         return nullptr;
-    QTableWidgetItem* anchor = item(row, 0);
-    if (anchor) {
-        const QVariant v = anchor->data(kRowCellsRole);
-        if (v.isValid())
-            return reinterpret_cast<CListRowCells*>(v.value<quintptr>());
-    }
+    QTableWidgetItem* first = item(row, 0);
+    auto* anchor = dynamic_cast<CVXListItem*>(first);
+    if (anchor && anchor->cells)
+        return anchor->cells;
     if (!create)
         return nullptr;
     if (!anchor) {
-        anchor = NewItem(QString());
+        // An item the table made itself takes the list's own kind, with what it holds.
+        anchor = new CVXListItem(QString());
+        if (first)
+            *static_cast<QTableWidgetItem*>(anchor) = *first;
         const_cast<CVXQTListCtrl*>(this)->setItem(row, 0, anchor);
     }
     auto* cells = new CListRowCells;
     cells->anchor = anchor;
-    anchor->setData(kRowCellsRole, QVariant::fromValue(reinterpret_cast<quintptr>(cells)));
+    anchor->cells = cells;
     m_rowCells.insert(cells);
     return cells;
 }
@@ -594,6 +647,11 @@ void CVXQTListCtrl::AddCell(int row, int col, IVXViewEvent* sink, int topOffset,
                             std::vector<CListCellControl> controls,
                             std::function<void(CVXListCellView*, CListCell&)> build)
 {
+    // New cells take the place of removed ones still waiting, so the list does not hold both.
+    if (!m_removedCells.empty()) {
+        delete m_removedCells.back();
+        m_removedCells.pop_back();
+    }
     CListRowCells* cells = RowCells(row, true);
     for (const auto& cell : cells->cells) {
         if (cell->column == col) {
@@ -608,7 +666,10 @@ void CVXQTListCtrl::AddCell(int row, int col, IVXViewEvent* sink, int topOffset,
     cell->controls = std::move(controls);
     cell->build = std::move(build);
     cells->cells.push_back(std::move(cell));
-    SchedulePlacement();
+    // Rows appended below the rows last placed change nothing on screen. (The view itself is not
+    // asked: after each new row it would measure all rows again.)
+    if (m_placed.last < 0 || row <= m_placed.last + 1)
+        InvalidatePlacement();
 }
 
 // Builds the views and controls of the row's cells that are not built yet and gives the controls
@@ -637,6 +698,8 @@ void CVXQTListCtrl::BuildCells(CListRowCells* cells)
         }
         cells->views.push_back(view);
         m_builtRows.insert(cells);
+        if (!m_bPlacing)
+            InvalidatePlacement();
     }
 }
 
@@ -700,9 +763,13 @@ void CVXQTListCtrl::RemoveCellView(CVXListCellView* view)
     m_shownViews.erase(view);
     view->hide();
     // Thousands of views of removed rows are destroyed over several passes of the event loop, not
-    // all in one.
-    Park(view);
+    // all in one. They stay hidden where they are: moving them to another parent restyles them.
     m_removedViews.push_back(view);
+    StartReaper();
+}
+
+void CVXQTListCtrl::StartReaper()
+{
     if (!m_pReaper) {
         m_pReaper = new QTimer(this);
         m_pReaper->setInterval(0);
@@ -721,8 +788,25 @@ void CVXQTListCtrl::DestroyRemovedViews()
         delete m_removedViews.back();
         m_removedViews.pop_back();
     }
-    if (m_removedViews.empty())
+    while (m_removedViews.empty() && !m_removedCells.empty() && spent.elapsed() < kDestroyMsPerPass) {
+        delete m_removedCells.back();
+        m_removedCells.pop_back();
+    }
+    if (m_removedViews.empty() && m_removedCells.empty())
         m_pReaper->stop();
+}
+
+// Takes the row's views off and keeps the cells, which nothing reaches any more, for the reaper.
+void CVXQTListCtrl::ForgetRowCells(CListRowCells* cells)
+{
+    while (!cells->views.empty())
+        RemoveCellView(cells->views.back());
+    if (cells->anchor)
+        static_cast<CVXListItem*>(cells->anchor)->cells = nullptr;
+    cells->anchor = nullptr;
+    m_builtRows.erase(cells);
+    m_removedCells.push_back(cells);
+    StartReaper();
 }
 
 void CVXQTListCtrl::OnRowsAboutToBeRemoved(const QModelIndex&, int first, int last)
@@ -731,14 +815,8 @@ void CVXQTListCtrl::OnRowsAboutToBeRemoved(const QModelIndex&, int first, int la
         CListRowCells* cells = RowCells(r, false);
         if (!cells)
             continue;
-        const std::vector<CVXListCellView*> views = cells->views;
-        for (CVXListCellView* view : views)
-            RemoveCellView(view);
-        cells->cells.clear();
-        m_builtRows.erase(cells);
         m_rowCells.erase(cells);
-        delete cells;
-        item(r, 0)->setData(kRowCellsRole, QVariant());
+        ForgetRowCells(cells);
     }
 }
 
@@ -809,6 +887,20 @@ void CVXQTListCtrl::SchedulePlacement()
     QMetaObject::invokeMethod(this, &CVXQTListCtrl::PlaceVisibleCells, Qt::QueuedConnection);
 }
 
+void CVXQTListCtrl::InvalidatePlacement()
+{
+    m_bPlacementDirty = true;
+    SchedulePlacement();
+}
+
+// Where the cell is on the viewport, without running the table's pending layout.
+QRect CVXQTListCtrl::CellRect(int row, int col) const
+{
+    const int grid = showGrid() ? 1 : 0;
+    return QRect(columnViewportPosition(col), rowViewportPosition(row), columnWidth(col) - grid,
+                 rowHeight(row) - grid);
+}
+
 void CVXQTListCtrl::Park(CVXListCellView* view)
 {
     view->hide();
@@ -824,7 +916,6 @@ void CVXQTListCtrl::PlaceVisibleCells()
         SchedulePlacement();
         return;
     }
-    m_bPlacing = true;
     const int rows = rowCount();
     int first = rowAt(0);
     int last = rowAt(viewport()->height() - 1);
@@ -835,6 +926,13 @@ void CVXQTListCtrl::PlaceVisibleCells()
     // A viewport without height has no rows in view (rowAt finds none, which above means "all").
     if (viewport()->height() <= 0)
         first = last = -1;
+    // Nothing moved since the last placement: the cells stand where they belong.
+    const Placement now{first, last, verticalOffset(), horizontalOffset(), viewport()->size()};
+    if (!m_bPlacementDirty && now == m_placed)
+        return;
+    m_bPlacing = true;
+    m_bPlacementDirty = false;
+    m_placed = now;
 
     std::unordered_set<CVXListCellView*> shown;
     const std::unordered_set<CVXListCellView*> before = m_shownViews;
@@ -853,7 +951,7 @@ void CVXQTListCtrl::PlaceVisibleCells()
                 continue;
             if (view->parentWidget() != viewport())
                 view->setParent(viewport());
-            view->setGeometry(visualRect(model()->index(r, c)));
+            view->setGeometry(CellRect(r, c));
             view->show();
             shown.insert(view);
         }
@@ -872,7 +970,7 @@ void CVXQTListCtrl::updateGeometries()
 void CVXQTListCtrl::showEvent(QShowEvent* event)
 {
     QTableWidget::showEvent(event);
-    SchedulePlacement();
+    InvalidatePlacement();
 }
 
 void CVXQTListCtrl::scrollContentsBy(int dx, int dy)
@@ -1320,7 +1418,12 @@ void CVXQTListCtrl::DeleteCheckedRows(std::set<int>& rows)
 
 void CVXQTListCtrl::OnRowsMoved()
 {
-    SchedulePlacement();
+    InvalidatePlacement();
+}
+
+void CVXQTListCtrl::OnSectionsChanged()
+{
+    InvalidatePlacement();
 }
 
 // ---- scrolling ----

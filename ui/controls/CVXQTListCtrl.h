@@ -150,6 +150,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void HoldPainting();
     void DestroyRemovedViews();
+    void StartReaper();
 
 private:
     struct SkinPart {
@@ -167,9 +168,13 @@ private:
     void DropFarRows(int first, int last);
     void RemoveCell(CListRowCells* cells, CListCell* cell);
     void RemoveCellView(CVXListCellView* view);
+    void ForgetRowCells(CListRowCells* cells);
     void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     void SchedulePlacement();
+    void InvalidatePlacement(); // the cells in view must be placed again
+    void OnSectionsChanged();
     void PlaceVisibleCells();
+    QRect CellRect(int row, int col) const;
     void Park(CVXListCellView* view);
     const std::vector<CVXListCellView*>& ViewsAt(int row) const;
     CVXListCellView* BuiltView(int row, int col) const;
@@ -219,10 +224,25 @@ private:
     QWidget* m_pParking = nullptr;
     std::unordered_set<CVXListCellView*> m_shownViews;
     bool m_bPlacementPending = false;
+    bool m_bPlacementDirty = true;
+    // The rows in view and the scroll offsets and viewport size they were placed for.
+    struct Placement {
+        int first = -1;
+        int last = -1;
+        int top = 0;
+        int left = 0;
+        QSize viewport;
+        bool operator==(const Placement& o) const
+        {
+            return first == o.first && last == o.last && top == o.top && left == o.left && viewport == o.viewport;
+        }
+    };
+    Placement m_placed;
     bool m_bPlacing = false;
     bool m_bPaintHeld = false;                 // the viewport is not painted until the interval ends
     static constexpr int kPaintIntervalMs = 100;
     std::vector<CVXListCellView*> m_removedViews; // views of removed rows, destroyed a share per pass
+    std::vector<CListRowCells*> m_removedCells;   // cells of removed rows, destroyed after the views
     QTimer* m_pReaper = nullptr;
     static constexpr qint64 kDestroyMsPerPass = 15;
     std::map<int, int> m_columnAlign;

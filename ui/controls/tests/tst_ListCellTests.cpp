@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -54,6 +55,7 @@ private slots:
     void checkAllCountsRowsOutOfView();
     void controlsOfRowsOutOfViewOnRequest();
     void rowsLeavingTheViewKeepTheirState();
+    void cellsStayOverTheirRowsAsRowsArrive();
 };
 
 void ListCellTests::checkAllFollowsRowBoxes()
@@ -446,6 +448,55 @@ void ListCellTests::rowsLeavingTheViewKeepTheirState()
     QVERIFY(!f.ShownButton(6)->isHidden());
     f.ShownButton(5)->click();
     QCOMPARE(f.sink.buttons.back(), std::make_pair(1205, 5));
+}
+
+void ListCellTests::cellsStayOverTheirRowsAsRowsArrive()
+{
+    ListFixture f;
+    f.list->InsertColumnCheck(0, TestSkin::Check());
+    QVERIFY(ShowActive(&f.parent));
+    // Rows arrive one per pass of the event loop, as a search lists them; most land below the view.
+    for (const std::wstring& name : ManyNames(120)) {
+        const int row = f.AddRow(name, 0);
+        f.list->SetItemCheckWidget(row, 0, TestSkin::Check());
+        f.list->SetItemProgress(row, 6, 1300, TestSkin::Progress());
+        f.list->AddOperateBtn(row, 7, L"Upgrade", 1205, TestSkin::Button(), 60, 24);
+        QCoreApplication::processEvents();
+    }
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int row;
+        std::vector<int> columns; // the cells with controls to look at
+    };
+    const std::vector<int> kCells = {0, 6, 7};
+    const Case cases[] = {
+        {"rows listed first", [] {}, 0, kCells},
+        {"scrolled to a row added below the view", [&] { ScrollTo(f, 100); }, 100, kCells},
+        {"scrolled to the last row", [&] { ScrollTo(f, 119); }, 119, kCells},
+        {"an earlier column narrowed", [&] { f.list->setColumnWidth(1, 60); }, 119, kCells},
+        {"an earlier column hidden", [&] { f.list->setColumnHidden(2, true); }, 119, kCells},
+        {"rows appended below the last", [&] { f.AddCellRows(ManyNames(3)); }, 118, kCells},
+        {"back at the top", [&] { ScrollTo(f, 0); }, 1, kCells},
+        {"a cell added to a row in view",
+         [&] {
+             f.list->SetItemWidget(1, 5, L"a", nullptr, nullptr, TestSkin::Button(), TestSkin::Button(),
+                                   TestSkin::Button());
+         },
+         1, {0, 5, 6, 7}},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        QCoreApplication::processEvents();
+        for (int col : c.columns) {
+            QWidget* cell = ShownCell(f.list, c.row, col);
+            QVERIFY2(cell, c.what);
+            QCOMPARE(cell->geometry(), f.list->visualRect(f.list->model()->index(c.row, col)));
+        }
+        f.parent.Take();
+        f.ShownButton(c.row)->click();
+        QVERIFY2(f.sink.buttons.back() == std::make_pair(1205, c.row), c.what);
+    }
 }
 
 QObject* NewListCellTests() { return new ListCellTests; }

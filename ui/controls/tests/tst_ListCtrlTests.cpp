@@ -6,12 +6,15 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include <functional>
+
 class ListCtrlTests : public QObject
 {
     Q_OBJECT
 
 private slots:
     void newListDefaults();
+    void rowColoursFollowTextChanges();
     void insertColumnRules();
     void insertItemRules();
     void textAndDataAccess();
@@ -34,6 +37,44 @@ void ListCtrlTests::newListDefaults()
     QCOMPARE(f.list->rowHeight(0), 30);
     QCOMPARE(f.list->item(0, 1)->background().color(), QColor(252, 252, 252));
     QCOMPARE(f.list->item(1, 1)->background().color(), QColor(246, 247, 250));
+}
+
+void ListCtrlTests::rowColoursFollowTextChanges()
+{
+    const QColor even(252, 252, 252);
+    const QColor odd(246, 247, 250);
+    const QColor marked(230, 110, 100);
+    ListFixture f;
+    for (const wchar_t* n : {L"c", L"a", L"b"})
+        f.AddRow(n, 0);
+    f.list->SetHeaderSortEnable(1);
+    QVERIFY(ShowActive(&f.parent));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        QColor rows[3]; // the colour of every item of each row afterwards
+    };
+    const Step steps[] = {
+        {"listed", [] {}, {even, odd, even}},
+        {"row marked", [&] { f.list->SetRowColor(1); }, {even, marked, even}},
+        {"text set in the marked row", [&] { f.list->SetItemText(1, 3, L"x"); }, {even, odd, even}},
+        {"marked again", [&] { f.list->SetRowColor(2); }, {even, odd, marked}},
+        {"first text of the marked row replaced", [&] { f.list->SetItemText(2, 0, L"x"); }, {even, odd, even}},
+        // Sorting moves the rows with their colours; a text set afterwards colours its row anew.
+        {"sorted", [&] { f.ClickHeader(1); }, {even, even, odd}},
+        {"text set in a moved row", [&] { f.list->SetItemText(1, 2, L"y"); }, {even, odd, odd}},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 8; ++c) {
+                const QTableWidgetItem* it = f.list->item(r, c);
+                QVERIFY2(it, s.what);
+                QVERIFY2(it->background().color() == s.rows[r],
+                         qPrintable(QString("%1: row %2 column %3").arg(s.what).arg(r).arg(c)));
+            }
+        }
+    }
 }
 
 void ListCtrlTests::insertColumnRules()
