@@ -1,7 +1,7 @@
 #include "Main/CAboutDlgEventImp.h"
 
 #include "Main/CMainFrameEventImp.h"
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "Main/StandardDialog.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXStreamConvert.h"

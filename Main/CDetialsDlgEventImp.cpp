@@ -2,7 +2,7 @@
 
 #include "Main/CMainFrameChildren.h"
 #include "Main/DetailsTexts.h"
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "Main/StandardDialog.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXStreamConvert.h"

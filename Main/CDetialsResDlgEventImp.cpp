@@ -2,7 +2,7 @@
 
 #include "Main/CMainFrameEventImp.h"
 #include "Main/ConfigResultTexts.h"
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "Main/StandardDialog.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXStreamConvert.h"

@@ -5,7 +5,7 @@
 #include "Main/CMainFrameChildren.h"
 #include "Main/CMainFrameEventImp.h"
 #include "Main/DeviceFamily.h"
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "Main/RecordText.h"
 #include "persist/LanguagePack.h"
 #include "runtime/IPAddress.h"

@@ -4,7 +4,7 @@
 // Thread affinity: GUI thread (loop 1) only; the result tasks run there.
 #pragma once
 
-#include "Main/CDialogOwner.h"
+#include "ui/CDialogOwner.h"
 #include "Main/ILoginDevResultSink.h"
 #include "ui/VXButton.h"
 #include "ui/VXDialog.h"

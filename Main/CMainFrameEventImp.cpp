@@ -4,9 +4,11 @@
 #include "Main/CLoopDrain.h"
 #include "Main/CMainFrameLayout.h"
 #include "Main/CMainFrameSdk.h"
+#include "Main/CMainFrameSysConfigHost.h"
 #include "Main/CMainFrameChildren.h"
 #include "Main/CToolBarEventImp.h"
 #include "Main/CToolBarLeftEventImp.h"
+#include "Main/CUpgradeMainFrameHost.h"
 #include "Main/CUpgradeLinkRules.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXTask.h"
@@ -169,8 +171,8 @@ void CMainFrameEventImp::CreateChildren()
     m_spAboutDlg = CAboutDlgEventImp::CreateInstance(self);
     m_spUserConfigDlg = CUserConfigSettingEventImp::CreateInstance(self);
     m_spSearchDev = CSearchDevEventImp::CreateInstance(self);
-    m_spSysConfig = CSysConfigEventImp::CreateInstance(self);
-    m_spUpgrade = CUpgradeEventImp::CreateInstance(self);
+    m_spSysConfig = CSysConfigEventImp::CreateInstance(std::make_shared<CMainFrameSysConfigHost>(self));
+    m_spUpgrade = CUpgradeEventImp::CreateInstance(std::make_shared<CUpgradeMainFrameHost>(self));
     m_spLoginDev = CLoginDevEventImp::CreateInstance(self);
     m_spUserSearchSettingDlg = CUserSearchSettingEventImp::CreateInstance(self);
     m_spDetailsResDlg = CDetialsResDlgEventImp::CreateInstance(self);

@@ -5,7 +5,7 @@
 // loop that calls Notify.
 #pragma once
 
-#include "Main/CDialogOwner.h"
+#include "ui/CDialogOwner.h"
 #include "ui/VXButton.h"
 #include "ui/VXDialog.h"
 

@@ -1,6 +1,6 @@
 #include "Main/CMsgDlgEventImp.h"
 
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "Main/MsgDlgLayout.h"
 #include "persist/LanguagePack.h"
 #include "ui/VXFactory.h"

@@ -1,7 +1,7 @@
 #include "Main/CUserConfigSettingEventImp.h"
 
 #include "Main/CMainFrameEventImp.h"
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "Main/SaveSettings.h"
 #include "Main/StandardDialog.h"
 #include "Main/UserConfigValues.h"

@@ -1,6 +1,6 @@
 #include "Main/SearchDialogParts.h"
 
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "persist/LanguagePack.h"
 #include "runtime/IPAddress.h"
 #include "ui/VXControls.h"

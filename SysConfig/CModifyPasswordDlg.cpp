@@ -1,6 +1,6 @@
 #include "SysConfig/CModifyPasswordDlg.h"
 
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "persist/LanguagePack.h"
 #include "runtime/MessageBox.h"
 #include "runtime/TextHelpers.h"

@@ -1,8 +1,7 @@
-#include "Upgrade/CUpgradeMainFrameHost.h"
+#include "Main/CUpgradeMainFrameHost.h"
 
 #include "Main/CDeviceListUILogic.h"
 #include "Main/CMainFrameEventImp.h"
-#include "Upgrade/CUpgradeEventImp.h"
 #include "Main/RecordText.h"
 #include "runtime/TextHelpers.h"
 
@@ -16,11 +15,6 @@ std::string Upper(const char* text)
     return s;
 }
 } // namespace
-
-std::shared_ptr<CUpgradeEventImp> CUpgradeEventImp::CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame)
-{
-    return CreateInstance(std::make_shared<CUpgradeMainFrameHost>(std::move(mainFrame)));
-}
 
 void* CUpgradeMainFrameHost::GetMainWindowUI()
 {

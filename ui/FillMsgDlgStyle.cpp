@@ -1,4 +1,4 @@
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/FillMsgDlgStyle.h"
 
 #include "ui/VXSkinStyles.h"
 

@@ -1,4 +1,4 @@
-#include "Main/CDialogOwner.h"
+#include "ui/CDialogOwner.h"
 
 #include "ui/VXDialog.h"
 #include "ui/VXFactory.h"

@@ -1,8 +1,7 @@
-#include "SysConfig/CMainFrameSysConfigHost.h"
+#include "Main/CMainFrameSysConfigHost.h"
 
 #include "Main/CDeviceListUILogic.h"
 #include "Main/CMainFrameEventImp.h"
-#include "SysConfig/CSysConfigEventImp.h"
 
 CMainFrameSysConfigHost::CMainFrameSysConfigHost(std::weak_ptr<CMainFrameEventImp> mainFrame)
     : m_wpMainFrame(std::move(mainFrame))
@@ -33,10 +32,4 @@ void CMainFrameSysConfigHost::ShowDetailsResText(const wchar_t* ip, int configTy
 {
     if (auto frame = m_wpMainFrame.lock())
         frame->ShowDetailsResText(ip, configType, code);
-}
-
-// The main frame's factory of the page.
-std::shared_ptr<CSysConfigEventImp> CSysConfigEventImp::CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame)
-{
-    return CreateInstance(std::make_shared<CMainFrameSysConfigHost>(std::move(mainFrame)));
 }
