@@ -1,5 +1,6 @@
 // Runs every test object of the shell in one QApplication.
 #include "Main/tests/ShellTests.h"
+#include "Main/CAppStartup.h"
 #include "Main/CMainFrameEventImp.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXMessageLoopManager.h"
@@ -11,6 +12,12 @@ std::shared_ptr<CMainFrameEventImp>& ShellMainFrame()
 {
     static std::shared_ptr<CMainFrameEventImp> frame;
     return frame;
+}
+
+std::unique_ptr<CAppStartup>& ShellStartup()
+{
+    static std::unique_ptr<CAppStartup> startup;
+    return startup;
 }
 
 int main(int argc, char** argv)
@@ -25,6 +32,10 @@ int main(int argc, char** argv)
         failed += QTest::qExec(test.get(), argc, argv);
     }
     ShellMainFrame().reset();
+    if (ShellStartup()) {
+        ShellStartup()->Shutdown();
+        ShellStartup().reset();
+    }
     CorvaneBase::ShutdownMessageLoops();
     return failed == 0 ? 0 : 1;
 }

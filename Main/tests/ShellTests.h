@@ -31,9 +31,12 @@ struct ShellTestRegistration {
 #define SHELL_TEST_ORDERED(T, order) static ShellTestRegistration<T> s_registration_##T(order)
 #define SHELL_TEST(T) SHELL_TEST_ORDERED(T, 1)
 
+class CAppStartup;
 class CMainFrameEventImp;
 // The main frame the start-up test created; empty when start-up did not get that far.
 std::shared_ptr<CMainFrameEventImp>& ShellMainFrame();
+// The start-up the start-up test ran; shut down once every test has run.
+std::unique_ptr<CAppStartup>& ShellStartup();
 
 #include "platform/WinTypes.h"
 
