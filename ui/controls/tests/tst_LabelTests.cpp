@@ -6,6 +6,7 @@
 #include "ui/controls/CVXQTPictureEx.h"
 #include "ui/controls/CVXQTStatic.h"
 #include "ui/controls/ControlSupport.h"
+#include "tests/main/QtTestRegistry.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -192,6 +193,6 @@ void LabelTests::fileDialogBuffersAndLastPlace()
     QCOMPARE(g_startSeen, QStringLiteral("/srv"));
 }
 
-QObject* NewLabelTests() { return new LabelTests; }
+KW_QTEST(LabelTests);
 
 #include "tst_LabelTests.moc"

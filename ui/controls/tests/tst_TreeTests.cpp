@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "ui/controls/CVXQTTreeCtrl.h"
+#include "tests/main/QtTestRegistry.h"
 
 #include <QTest>
 
@@ -222,6 +223,6 @@ void TreeTests::treeWithoutCheckBoxes()
     QVERIFY(!(static_cast<QTreeWidgetItem*>(a)->flags() & Qt::ItemIsUserCheckable));
 }
 
-QObject* NewTreeTests() { return new TreeTests; }
+KW_QTEST(TreeTests);
 
 #include "tst_TreeTests.moc"
