@@ -72,7 +72,7 @@ int CLoginDevEventImp::Create()
     dialog->CenterWindow(nullptr);
     dialog->SetDrawBackGround(1);
     dialog->ShowWindow(0);
-    return 0;
+    return 1;
 }
 
 void CLoginDevEventImp::Dlg_OnInit(int bCreateControls)

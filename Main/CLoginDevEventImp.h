@@ -32,6 +32,7 @@ public:
     CLoginDevEventImp(const CLoginDevEventImp&) = delete;
     CLoginDevEventImp& operator=(const CLoginDevEventImp&) = delete;
 
+    // Builds the hidden dialog; 1 once it exists, 0 without a main window or a dialog.
     int Create();
     CVXDialog* GetDialog() const { return m_dialog.Get(); }
     // The user name and password last confirmed with OK (UTF-8).

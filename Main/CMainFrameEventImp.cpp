@@ -104,6 +104,7 @@ CMainFrameEventImp::~CMainFrameEventImp()
     DestroyVXDialog(m_pMainWnd);
     m_pMainWnd = nullptr;
     delete m_pMenu;
+    CMessageNotifier::GetInstance()->DestroyWindow();
 }
 
 int CMainFrameEventImp::Create()

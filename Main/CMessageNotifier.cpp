@@ -231,6 +231,16 @@ void CMessageNotifier::CloseWindow()
         m_dialog->SendDlgMessage(16, 0, 0);
 }
 
+void CMessageNotifier::DestroyWindow()
+{
+    m_dialog.Reset();
+    m_pList = nullptr;
+    m_pClear = nullptr;
+    m_pAutoHide = nullptr;
+    m_pTop = nullptr;
+    m_nLineCount = 0;
+}
+
 void CMessageNotifier::OnBtnClear()
 {
     if (m_pList)

@@ -3,6 +3,7 @@
 #include "ListFixture.h"
 
 #include "ui/controls/ListNotify.h"
+#include "tests/main/QtTestRegistry.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -448,6 +449,6 @@ void ListCellTests::rowsLeavingTheViewKeepTheirState()
     QCOMPARE(f.sink.buttons.back(), std::make_pair(1205, 5));
 }
 
-QObject* NewListCellTests() { return new ListCellTests; }
+KW_QTEST(ListCellTests);
 
 #include "tst_ListCellTests.moc"
