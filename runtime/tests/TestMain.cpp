@@ -1,5 +1,8 @@
 #include "runtime/tests/LoopTestSupport.h"
 
+#include "runtime/DeviceType.h"
+#include "runtime/ProgramFamily.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -10,6 +13,8 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     RegisterStandardLoops();
+    // The runtime links without a program: the tests set the family a program would.
+    SetProgramFamily({"ZEL", "ZELConfig", [](const std::string& type) { return IsZELDeviceType(type); }});
     int rc = RUN_ALL_TESTS();
     CorvaneBase::ShutdownMessageLoops();
     return rc;
