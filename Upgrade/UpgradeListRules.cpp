@@ -14,14 +14,6 @@ std::string Upper(std::string text)
     return text;
 }
 
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 } // namespace
 
 bool UpgradeFilterPasses(const DEVICE_NET_INFO_EX& record, const CUpgradeFilter& filter)
@@ -41,10 +33,10 @@ bool UpgradeFilterPasses(const DEVICE_NET_INFO_EX& record, const CUpgradeFilter&
 
 int FindUpgradeRecord(const std::vector<DEVICE_INFO>& devices, const std::string& ip, const std::string& mac)
 {
-    const std::string wantedMac = Lower(mac);
+    const std::string wantedMac = Upper(mac);
     for (size_t i = 0; i < devices.size(); ++i) {
         const DEVICE_NET_INFO_EX& r = devices[i].stSearchInfo;
-        if (FieldText(r.szIP) == ip && (wantedMac.empty() || Lower(FieldText(r.szMac)) == wantedMac))
+        if (FieldText(r.szIP) == ip && (wantedMac.empty() || Upper(FieldText(r.szMac)) == wantedMac))
             return static_cast<int>(i);
     }
     return -1;

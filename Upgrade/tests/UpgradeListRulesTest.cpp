@@ -2,6 +2,7 @@
 #include "Upgrade/UpgradeListRules.h"
 
 #include "Main/RecordText.h"
+#include "Upgrade/tests/UpgradeTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +12,7 @@
 
 namespace {
 
-DEVICE_INFO Device(const std::string& ip, const std::string& mac = "02:00:00:00:00:01",
-                   const std::string& type = "ZEL", const std::string& model = "ZEL5100",
-                   const std::string& version = "2.420.0.R", int ipVersion = 4)
-{
-    DEVICE_INFO dev{};
-    dev.stSearchInfo.nIPVersion = ipVersion;
-    SetFieldText(dev.stSearchInfo.szIP, ip);
-    SetFieldText(dev.stSearchInfo.szMac, mac);
-    SetFieldText(dev.stSearchInfo.szDeviceType, type);
-    SetFieldText(dev.stSearchInfo.szDetailType, model);
-    SetFieldText(dev.stSearchInfo.szSoftwareVersion, version);
-    return dev;
-}
+using upgradetest::Device;
 
 std::vector<std::string> IPs(const std::vector<DEVICE_INFO>& devices)
 {
