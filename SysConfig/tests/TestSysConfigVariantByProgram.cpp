@@ -7,8 +7,9 @@
 
 TEST(SysConfigVariant, TheProgramsFamilyChoosesItsTabsAndRestore)
 {
-    const bool qom = std::string(ProgramName()) == "QOMConfig";
+    const bool qom = KW_TEST_BUILT_AS_QOM;
     const CFamilyRecord& expected = qom ? QOMFamily() : ZELFamily();
+    EXPECT_STREQ(ProgramName(), expected.identity.szProgramName);
     EXPECT_EQ(Family().sysConfig.bAutoRebootOffered, !qom);
     EXPECT_EQ(Family().sysConfig.bDstEnabled, expected.sysConfig.bDstEnabled);
     EXPECT_EQ(Family().restore.szBlockNames == nullptr, qom);
