@@ -67,7 +67,7 @@ bool CSearchDevEventImp::RefuseWhileRunning(std::initializer_list<RunningJob> or
                                             void* configParent, bool bSearchStart) const
 {
     auto mainFrame = m_wpMainFrame.lock();
-    const unsigned running = (mainFrame ? mainFrame->RunningJobs() : 0) | (IsModifying() ? RUNNING_MODIFY_IP : 0);
+    const unsigned running = (mainFrame ? mainFrame->RunningJobs() : 0) | (IsModifying() ? unsigned(RUNNING_MODIFY_IP) : 0u);
     const unsigned job = FirstRunningJob(running, order);
     if (!job)
         return true;
