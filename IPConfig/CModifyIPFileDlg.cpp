@@ -3,7 +3,7 @@
 #include "IPConfig/FillPopupDlgStyle.h"
 #include "IPConfig/IModifyIPView.h"
 #include "IPConfig/ModifyIPChecks.h"
-#include "variant/ModifyIPVariant.h"
+#include "variant/FamilyRecord.h"
 #include "persist/LanguagePack.h"
 #include "runtime/MessageBox.h"
 #include "ui/VXButton.h"
@@ -115,7 +115,7 @@ void CModifyIPFileDlg::CreateControls()
     void* wnd = GetUIWnd();
     const int W = kDialogWidth;
     const int H = kDialogHeight;
-    const bool offersDHCP = ModifyIPOffersDHCP();
+    const bool offersDHCP = Family().modifyIP.bOffersDHCP;
 
     m_pCloseBtn = CreateVXButton(nullptr);
     if (m_pCloseBtn) {

@@ -2,7 +2,7 @@
 
 #include "IPConfig/CModifyIPUILogic.h"
 #include "IPConfig/ModifyIPTaskPost.h"
-#include "variant/ModifyIPVariant.h"
+#include "IPConfig/ModifyIPFamilySteps.h"
 #include "Main/RecordText.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "IPConfig/IModifyIPView.h"
 #include "IPConfig/ModifyIPChecks.h"
 #include "IPConfig/ModifyIPTaskPost.h"
-#include "variant/ModifyIPVariant.h"
+#include "IPConfig/ModifyIPFamilySteps.h"
 #include "Main/RecordText.h"
 #include "persist/LanguagePack.h"
 #include "runtime/IPAddress.h"

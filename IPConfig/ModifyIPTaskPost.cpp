@@ -1,6 +1,6 @@
 #include "IPConfig/ModifyIPTaskPost.h"
 
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 std::string ModifyIPSourceLabel(const char* name)
 {

@@ -12,7 +12,7 @@
 #include "ui/VXStatic.h"
 #include "runtime/DeviceType.h"
 #include "runtime/TextHelpers.h"
-#include "variant/Family.h"
+#include "variant/FamilyRecord.h"
 
 #include <cstdio>
 #include <cstring>
@@ -47,12 +47,6 @@ void SetUtf8(CVXEditCtrl* edit, const std::string& text)
     CVXStreamConvert convert(text.c_str(), CP_UTF8);
     const wchar_t* wide = convert.GetWideChar();
     edit->SetWindowTextW(wide ? wide : L"");
-}
-
-// The QOM program shows a version that already starts with a V as it stands.
-bool VersionKeepsLeadingV()
-{
-    return std::strcmp(FamilyWord(), "QOM") == 0;
 }
 
 } // namespace
@@ -126,7 +120,7 @@ void CDetialsDlgEventImp::SetDetails(DEVICE_NET_INFO_EX record, uint32_t buildDa
         Field(record.szSubmask),
         Field(record.szGateway),
         Field(record.szSerialNo),
-        DetailsVersionText(Field(record.szSoftwareVersion), VersionKeepsLeadingV()),
+        DetailsVersionText(Field(record.szSoftwareVersion), Family().details.bVersionKeepsLeadingV),
         DetailsBuildDateText(buildDate),
     };
     for (int k = 0; k < ROW_COUNT; ++k)

@@ -12,7 +12,7 @@
 #include "runtime/MessageBox.h"
 #include "runtime/TextHelpers.h"
 #include "ui/VXControls.h"
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 #include <QString>
 

@@ -15,7 +15,7 @@
 #include "persist/LanguagePack.h"
 #include "runtime/MessageBox.h"
 #include "ui/VXControls.h"
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -14,7 +14,7 @@
 #include "runtime/TextHelpers.h"
 #include "ui/VXControls.h"
 #include "ui/controls/ListNotify.h"
-#include "variant/SearchViewVariant.h"
+#include "variant/FamilyRecord.h"
 
 #include <QString>
 
@@ -276,7 +276,7 @@ void CSearchDevEventImp::OnSize(UINT /*nType*/, int cx, int cy)
 {
     if (!m_pTitlePic)
         return;
-    const bool manualAdd = SearchViewHasManualAdd();
+    const bool manualAdd = Family().search.bManualAdd;
     if (m_pManualAddBtn && !manualAdd)
         m_pManualAddBtn->ShowWindow(0);
     auto move = [](auto* control, LONG l, LONG t, LONG r, LONG b) {
@@ -488,10 +488,10 @@ void CSearchDevEventImp::SetRowButtons(const DEVICE_NET_INFO_EX& record, int row
     }
     if (icon)
         m_pListCtrl->SetItemIcon(row, COL_TYPE, GetSkinFilePath(icon).c_str());
-    m_pListCtrl->SetItemWidget(row, COL_OPERATE, Translate(SearchViewModifyTipKey()), Translate(L"Details"),
+    m_pListCtrl->SetItemWidget(row, COL_OPERATE, Translate(Family().search.szModifyTipKey), Translate(L"Details"),
                                Translate(L"Web Login"), RowButtonSkin(L"list_ip"), RowButtonSkin(L"digital"),
                                RowButtonSkin(L"ie"));
-    if (!SearchViewHasWebLogin())
+    if (!Family().search.bWebLogin)
         m_pListCtrl->SetItemShow(row, COL_OPERATE, IDC_ROW_WEB_LOGIN, false);
 }
 

@@ -3,7 +3,7 @@
 #include "Main/CMainFrameEventImp.h"
 #include "persist/LanguagePack.h"
 #include "Main/CToolBarEventImp.h"
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 namespace {
 constexpr ULONG kStyleTab = 0x10010000;

@@ -12,7 +12,7 @@
 #include "runtime/MessageBox.h"
 #include "runtime/TextHelpers.h"
 #include "ui/VXControls.h"
-#include "variant/SearchViewVariant.h"
+#include "variant/FamilyRecord.h"
 
 #include <QString>
 
@@ -69,7 +69,7 @@ CUserSearchSettingEventImp::CUserSearchSettingEventImp(std::weak_ptr<CMainFrameE
 {
     SetFieldText(m_szUser, QString::fromStdWString(g_UIConfig.User).toUtf8().toStdString());
     DecodePassword(m_szPassword);
-    if (!SearchDialogHasAddressRange()) {
+    if (!Family().search.bAddressRangeSearch) {
         g_UIConfig.SearchByIp = false;
         g_UIConfig.SearchIpS = L"0.0.0.0";
         g_UIConfig.SearchIpE = L"0.0.0.0";
@@ -93,7 +93,7 @@ void CUserSearchSettingEventImp::Dlg_OnInit(int bCreateControls)
     if (!bCreateControls)
         return;
     void* parent = GetUIWnd();
-    const bool hasRange = SearchDialogHasAddressRange();
+    const bool hasRange = Family().search.bAddressRangeSearch;
     m_pClose = CreateSettingCloseButton(parent);
 
     auto check = [&](UINT id, RECT rc, bool checked) {

@@ -16,7 +16,7 @@
 #include "ui/VXDialog.h"
 #include "ui/VXFactory.h"
 #include "ui/controls/CVXTimer.h"
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 #include "SysConfig/CSysConfigEventImp.h"
 #include "SysConfig/ConfigTypes.h"
-#include "SysConfig/SysConfigVariant.h"
+#include "variant/FamilyRecord.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXStreamConvert.h"
 #include "runtime/MessageBox.h"
@@ -446,7 +446,7 @@ void CSysTabEventImp::OnSize(UINT, int cx, int)
         RECT rc = {b.left, b.top, cx - 20, b.top + 1};
         b.picture->MoveWindow(&rc);
     }
-    const SysConfigVariant& variant = GetSysConfigVariant();
+    const CSysConfigRules& variant = Family().sysConfig;
     if (!variant.bAutoRebootOffered)
         ShowGroup(m_rebootAuto, false);
     if (!variant.bDstEnabled)
@@ -472,7 +472,7 @@ void CSysTabEventImp::ShowTimingPage(bool show)
 
 void CSysTabEventImp::ShowRebootPage(bool show)
 {
-    if (GetSysConfigVariant().bAutoRebootOffered)
+    if (Family().sysConfig.bAutoRebootOffered)
         ShowGroup(m_rebootAuto, show);
     ShowGroup(m_rebootManual, show);
 }

@@ -12,7 +12,7 @@
 #include "ui/VXPictureCtrl.h"
 #include "ui/VXSkinStyles.h"
 #include "ui/controls/CVXQTTreeCtrl.h"
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 using VX_SOFT_BASE::CVXStreamConvert;
 

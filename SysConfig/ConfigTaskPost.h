@@ -4,7 +4,7 @@
 
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXTask.h"
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 #include <functional>
 #include <memory>

@@ -1,5 +1,8 @@
-// The runtime tests' process: the standard loops registered around the run.
+// The runtime tests' process: the standard loops and the family registered around the run.
 #include "runtime/tests/LoopTestSupport.h"
+
+#include "runtime/DeviceType.h"
+#include "runtime/ProgramFamily.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +10,12 @@ namespace {
 
 class CRuntimeTestProcess : public ::testing::Environment {
 public:
-    void SetUp() override { RegisterStandardLoops(); }
+    void SetUp() override
+    {
+        RegisterStandardLoops();
+        // The runtime links without a program: the tests set the family a program would.
+        SetProgramFamily({"ZEL", "ZELConfig", [](const std::string& type) { return IsZELDeviceType(type); }});
+    }
     void TearDown() override { CorvaneBase::ShutdownMessageLoops(); }
 };
 
