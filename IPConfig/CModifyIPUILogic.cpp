@@ -139,8 +139,8 @@ void CModifyIPUILogic::Stop()
 {
     m_nStopRequested = 1;
     if (m_spLogic)
-        PostModifyIPTask(kModifyIPLoopSdk, m_spLogic, UILogicLabel(), __LINE__, "&CModifyIPLogic::Task_Stop",
-                         "CModifyIPUILogic::Stop", std::bind(&CModifyIPLogic::Task_Stop, m_spLogic));
+        CorvaneBase::PostTask(CorvaneBase::ML_SDK, m_spLogic, UILogicLabel(), __LINE__, "&CModifyIPLogic::Task_Stop",
+                              "CModifyIPUILogic::Stop", std::bind(&CModifyIPLogic::Task_Stop, m_spLogic));
 }
 
 void CModifyIPUILogic::PostJob(int index, const char* caller)
@@ -151,20 +151,22 @@ void CModifyIPUILogic::PostJob(int index, const char* caller)
     const auto& logic = m_spLogic;
     ++m_nInFlight;
     if (job.nIPConflict) {
-        PostModifyIPTask(kModifyIPLoopSdk, logic, UILogicLabel(), __LINE__, "&CModifyIPLogic::Task_StartModifyIPEx",
-                         caller,
-                         std::bind(&CModifyIPLogic::Task_StartModifyIPEx, logic, job.stRecord, job.strIP,
-                                   job.strMac, m_nDHCP != 0));
+        CorvaneBase::PostTask(CorvaneBase::ML_SDK, logic, UILogicLabel(), __LINE__,
+                              "&CModifyIPLogic::Task_StartModifyIPEx",
+                              caller,
+                              std::bind(&CModifyIPLogic::Task_StartModifyIPEx, logic, job.stRecord, job.strIP,
+                                        job.strMac, m_nDHCP != 0));
     } else if (m_nDHCP) {
-        PostModifyIPTask(kModifyIPLoopSdk, logic, UILogicLabel(), __LINE__, "&CModifyIPLogic::Task_StartDHCP",
-                         caller,
-                         std::bind(&CModifyIPLogic::Task_StartDHCP, logic, job.stRecord, job.strIP, job.strUser,
-                                   job.strPassword, job.nPort, job.strMac));
+        CorvaneBase::PostTask(CorvaneBase::ML_SDK, logic, UILogicLabel(), __LINE__, "&CModifyIPLogic::Task_StartDHCP",
+                              caller,
+                              std::bind(&CModifyIPLogic::Task_StartDHCP, logic, job.stRecord, job.strIP, job.strUser,
+                                        job.strPassword, job.nPort, job.strMac));
     } else {
-        PostModifyIPTask(kModifyIPLoopSdk, logic, UILogicLabel(), __LINE__, "&CModifyIPLogic::Task_StartModifyIP",
-                         caller,
-                         std::bind(&CModifyIPLogic::Task_StartModifyIP, logic, job.stRecord, job.strIP,
-                                   job.strNewIP, job.strUser, job.strPassword, job.nPort, job.strMac));
+        CorvaneBase::PostTask(CorvaneBase::ML_SDK, logic, UILogicLabel(), __LINE__,
+                              "&CModifyIPLogic::Task_StartModifyIP",
+                              caller,
+                              std::bind(&CModifyIPLogic::Task_StartModifyIP, logic, job.stRecord, job.strIP,
+                                        job.strNewIP, job.strUser, job.strPassword, job.nPort, job.strMac));
     }
 }
 
