@@ -2,7 +2,6 @@
 
 #include "ui/VXCustomEvent.h"
 #include "ui/VXFramework.h"
-#include "ui/VXKeyMap.h"
 #include "ui/VXSkinText.h"
 #include "ui/VXWindowGeometry.h"
 
@@ -335,77 +334,47 @@ void CVXQTDialog::customEvent(QEvent* pEvent)
 
 void CVXQTDialog::mousePressEvent(QMouseEvent* pEvent)
 {
-    if (pEvent->button() == Qt::LeftButton)
-        m_skin.MousePress(*pEvent, !(windowState() & Qt::WindowMaximized));
+    m_events.MousePress(*pEvent, !(windowState() & Qt::WindowMaximized));
     QWidget::mousePressEvent(pEvent);
 }
 
 void CVXQTDialog::mouseMoveEvent(QMouseEvent* pEvent)
 {
-    if (pEvent->buttons() == Qt::LeftButton)
-        m_skin.MouseMoveWithLeft(*pEvent, !(windowState() & Qt::WindowMaximized));
-    else if (pEvent->buttons() == Qt::NoButton)
-        m_skin.MouseMoveWithoutButton(*pEvent);
-    if (m_pSink)
-        m_pSink->OnDlgMouseHover();
+    m_events.MouseMove(m_pSink, *pEvent, !(windowState() & Qt::WindowMaximized));
 }
 
 void CVXQTDialog::mouseReleaseEvent(QMouseEvent* pEvent)
 {
-    if (pEvent->button() != Qt::LeftButton)
-        return;
-    switch (m_skin.MouseRelease(*pEvent)) {
-    case CVXWindowSkin::CloseAction:
-        emit sgnClose();
-        break;
-    case CVXWindowSkin::MaximizeAction:
-        emit sgnMaximized();
-        break;
-    case CVXWindowSkin::MinimizeAction:
-        emit sgnMinimized();
-        setWindowState(Qt::WindowMinimized);
-        break;
-    case CVXWindowSkin::NormalAction:
-        emit sgnNormal();
-        break;
-    case CVXWindowSkin::NoAction:
-        break;
-    }
+    CVXWindowEvents::Apply(*this, m_events.MouseRelease(*pEvent));
 }
 
 void CVXQTDialog::keyPressEvent(QKeyEvent* pEvent)
 {
     // Not passed on: Qt's own Escape and Return handling does not act.
-    if (m_pSink)
-        m_pSink->OnDlgKeyDown(VXModifierCode(pEvent->modifiers()), VXDialogKeyCode(pEvent->key()));
+    m_events.KeyPress(m_pSink, *pEvent);
 }
 
 void CVXQTDialog::focusInEvent(QFocusEvent* pEvent)
 {
-    if (m_pSink)
-        m_pSink->OnDlgNcActivate(1);
+    m_events.Focus(m_pSink, true);
     QDialog::focusInEvent(pEvent);
 }
 
 void CVXQTDialog::focusOutEvent(QFocusEvent* pEvent)
 {
-    if (m_pSink)
-        m_pSink->OnDlgNcActivate(0);
+    m_events.Focus(m_pSink, false);
     QDialog::focusOutEvent(pEvent);
 }
 
 void CVXQTDialog::enterEvent(QEnterEvent* pEvent)
 {
-    if (m_pSink)
-        m_pSink->OnDlgMouseHover();
+    m_events.Enter(m_pSink);
     QDialog::enterEvent(pEvent);
 }
 
 void CVXQTDialog::leaveEvent(QEvent* pEvent)
 {
-    m_skin.ResetButtons();
-    if (m_pSink)
-        m_pSink->OnDlgMouseLeave();
+    m_events.Leave(m_pSink);
     QDialog::leaveEvent(pEvent);
 }
 
