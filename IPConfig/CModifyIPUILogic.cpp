@@ -8,10 +8,10 @@
 #include "Main/RecordText.h"
 #include "persist/LanguagePack.h"
 #include "runtime/IPAddress.h"
+#include "runtime/TextHelpers.h"
 #include "ui/VXListCtrl.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 
 namespace {
@@ -25,13 +25,6 @@ const std::string& UILogicLabel()
 {
     static const std::string label = ModifyIPSourceLabel("ModifyIpUILogic");
     return label;
-}
-
-bool SameMacText(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 ImageButtonStyle ErrorSkin()
@@ -197,7 +190,7 @@ void CModifyIPUILogic::EndBatch()
 int CModifyIPUILogic::FindJob(const std::string& ip, const std::string& mac) const
 {
     for (size_t i = 0; i < m_vecJobs.size(); ++i)
-        if (m_vecJobs[i]->strIP == ip && SameMacText(m_vecJobs[i]->strMac, mac))
+        if (m_vecJobs[i]->strIP == ip && EqualsIgnoringAsciiCase(m_vecJobs[i]->strMac, mac))
             return static_cast<int>(i);
     return -1;
 }

@@ -6,6 +6,7 @@
 #include "Main/SearchTaskPost.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
+#include "runtime/TextHelpers.h"
 
 #include <QString>
 
@@ -17,22 +18,6 @@ const std::string& SourceLabel()
 {
     static const std::string label = MakeSourceLabel("CDeviceListUILogic");
     return label;
-}
-
-std::string LowerAscii(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-std::string UpperAscii(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
 }
 
 std::string WideToUtf8(const wchar_t* text)

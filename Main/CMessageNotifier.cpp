@@ -13,8 +13,7 @@ using VX_SOFT_BASE::CVXLocalTime;
 
 namespace {
 
-constexpr ULONG kVisibleTabStop = 0x10010000;
-constexpr ULONG kListStyle = 0x10010001;  // visible, tab stop, report view
+constexpr ULONG kListStyle = WS_VISIBLE | WS_TABSTOP | LVS_REPORT;
 constexpr int kQtDialog = 0x3;
 constexpr ULONG kQtTool = 0xb;
 constexpr ULONG kQtStaysOnTop = 0x40000;
@@ -148,7 +147,7 @@ void CMessageNotifier::Dlg_OnInit(int /*bCreateControls*/)
     if (m_pTop) {
         ImageButtonStyle skin = PinSkin(L"btn_settop_normal.png", L"btn_settop_over.png");
         m_pTop->SetSkin(&skin);
-        m_pTop->Create(L"", kVisibleTabStop, pinRect, wnd, IDC_TOP);
+        m_pTop->Create(L"", WS_VISIBLE | WS_TABSTOP, pinRect, wnd, IDC_TOP);
         m_pTop->SetToolTipText(Translate(L"Top"));
         m_pTop->ShowWindow(0);
     }
@@ -156,7 +155,7 @@ void CMessageNotifier::Dlg_OnInit(int /*bCreateControls*/)
     if (m_pAutoHide) {
         ImageButtonStyle skin = PinSkin(L"btn_setHide_normal.png", L"btn_setHide_down.png");
         m_pAutoHide->SetSkin(&skin);
-        m_pAutoHide->Create(L"", kVisibleTabStop, pinRect, wnd, IDC_AUTOHIDE);
+        m_pAutoHide->Create(L"", WS_VISIBLE | WS_TABSTOP, pinRect, wnd, IDC_AUTOHIDE);
         m_pAutoHide->SetToolTipText(Translate(L"Auto hide"));
     }
     // No sink: its click reaches the notifier through the message map.
@@ -164,7 +163,7 @@ void CMessageNotifier::Dlg_OnInit(int /*bCreateControls*/)
     if (m_pClear) {
         ImageButtonStyle skin = PinSkin(L"btn_clear_normal.png", L"btn_clear_over.png");
         m_pClear->SetSkin(&skin);
-        m_pClear->Create(L"", kVisibleTabStop, RECT{400, 4, 420, 24}, wnd, IDC_CLEAR);
+        m_pClear->Create(L"", WS_VISIBLE | WS_TABSTOP, RECT{400, 4, 420, 24}, wnd, IDC_CLEAR);
         m_pClear->SetToolTipText(Translate(L"Clear"));
     }
     m_pList = CreateVXListCtrl(nullptr);

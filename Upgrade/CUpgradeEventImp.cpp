@@ -24,10 +24,7 @@
 
 namespace {
 
-constexpr ULONG kStyleVisible = 0x10000000;
-constexpr ULONG kStyleChild = 0x50000000;
-constexpr ULONG kStylePage = 0x40000000;
-constexpr ULONG kStyleList = 0x10010001;
+constexpr ULONG kStyleList = WS_VISIBLE | WS_TABSTOP | LVS_REPORT;
 constexpr UINT kNoID = static_cast<UINT>(-1);
 constexpr int kAnswerCancel = 2;
 constexpr int kFolderRecordSize = 2080;
@@ -55,20 +52,6 @@ std::string ToLocal(const std::wstring& text)
 std::wstring FromLocal(const std::string& text)
 {
     return MultiByteToWideText(text.data(), text.size(), CP_ACP);
-}
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-std::string Upper(std::string text)
-{
-    ToUpperAscii(text);
-    return text;
 }
 
 ImageRadioBox CheckSkin()
@@ -185,7 +168,7 @@ int CUpgradeEventImp::Create()
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
     void* parent = m_spHost ? m_spHost->GetMainWindowUI() : nullptr;
-    return m_pView->Create(L"Upgrade", L"", kStylePage, RECT{68, 0, 1000, 62}, parent, ID_VIEW);
+    return m_pView->Create(L"Upgrade", L"", WS_CHILD, RECT{68, 0, 1000, 62}, parent, ID_VIEW);
 }
 
 CVXButton* CUpgradeEventImp::CreateButton(int nID, const wchar_t* textKey, const wchar_t* normal,
@@ -200,7 +183,7 @@ CVXButton* CUpgradeEventImp::CreateButton(int nID, const wchar_t* textKey, const
     skin.strPressed = pressed;
     skin.strDisabled = disabled;
     button->SetSkin(&skin);
-    button->Create(Translate(textKey), kStyleVisible, RECT{0, 0, 10, 10}, GetUIWnd(), static_cast<UINT>(nID));
+    button->Create(Translate(textKey), WS_VISIBLE, RECT{0, 0, 10, 10}, GetUIWnd(), static_cast<UINT>(nID));
     return button;
 }
 
@@ -213,7 +196,7 @@ CVXStatic* CUpgradeEventImp::CreateStatic(const wchar_t* text, UINT align, UINT 
     label->SetTextColor(color);
     label->SetTextBold(bold ? 1 : 0);
     label->SetTextSize(size);
-    label->Create(text, kStyleVisible, RECT{0, 0, 10, 10}, GetUIWnd(), kNoID);
+    label->Create(text, WS_VISIBLE, RECT{0, 0, 10, 10}, GetUIWnd(), kNoID);
     return label;
 }
 
@@ -225,7 +208,7 @@ int CUpgradeEventImp::OnCreate()
     m_pTitle = CreateVXPictureCtrl(nullptr);
     if (m_pTitle) {
         m_pTitle->SetImage(L"tittle.png");
-        m_pTitle->Create(L"", kStyleChild, RECT{0, 0, 10, 10}, parent, kNoID);
+        m_pTitle->Create(L"", WS_CHILD | WS_VISIBLE, RECT{0, 0, 10, 10}, parent, kNoID);
         m_pTitle->ShowWindow(0);
     }
     const struct {
@@ -246,7 +229,7 @@ int CUpgradeEventImp::OnCreate()
         ImageRadioBox skin = TabSkin(r.checked, r.unchecked);
         (*r.radio)->SetSkin(&skin);
         (*r.radio)->SetTextOffset(r.offset);
-        (*r.radio)->Create(Translate(r.key), kStyleVisible, RECT{0, 0, 10, 10}, parent, static_cast<UINT>(r.id));
+        (*r.radio)->Create(Translate(r.key), WS_VISIBLE, RECT{0, 0, 10, 10}, parent, static_cast<UINT>(r.id));
         (*r.radio)->ShowWindow(0);
     }
     if (m_pRadioFilter)
@@ -260,7 +243,7 @@ int CUpgradeEventImp::OnCreate()
     m_pListBg = CreateVXView(&m_listBgSink);
     if (m_pListBg) {
         m_pListBg->SetBGClr(0xF5EFED);
-        m_pListBg->Create(L"", L"", kStyleVisible, RECT{0, 0, 10, 10}, parent, 0);
+        m_pListBg->Create(L"", L"", WS_VISIBLE, RECT{0, 0, 10, 10}, parent, 0);
     }
     m_pList = CreateVXListCtrl(this);
     if (m_pList) {
@@ -384,12 +367,12 @@ bool CUpgradeEventImp::PassesFilter(const DEVICE_NET_INFO_EX& record)
     const std::string type = FieldText(record.szDeviceType);
     if (GetDeviceCategory(type) != devType && GetDeviceCategory(FieldText(record.szDetailType)) != devType)
         return false;
-    const std::string filter = m_spFilter ? Upper(m_spFilter->GetFilterText()) : std::string();
+    const std::string filter = m_spFilter ? UpperAscii(m_spFilter->GetFilterText()) : std::string();
     if (filter.empty())
         return true;
     return type.find(filter) != std::string::npos ||
-           Upper(FieldText(record.szSoftwareVersion)).find(filter) != std::string::npos ||
-           Upper(FieldText(record.szIP)).find(filter) != std::string::npos;
+           UpperAscii(FieldText(record.szSoftwareVersion)).find(filter) != std::string::npos ||
+           UpperAscii(FieldText(record.szIP)).find(filter) != std::string::npos;
 }
 
 void CUpgradeEventImp::AddRow(const DEVICE_NET_INFO_EX& record, bool highlight, int /*flags*/)
@@ -575,10 +558,10 @@ std::string CUpgradeEventImp::RowMac(int nRow) const
 
 int CUpgradeEventImp::FindRecord(const std::string& ip, const std::string& mac) const
 {
-    const std::string wantedMac = Lower(mac);
+    const std::string wantedMac = LowerAscii(mac);
     for (size_t i = 0; i < m_vecDevices.size(); ++i) {
         const DEVICE_NET_INFO_EX& r = m_vecDevices[i].stSearchInfo;
-        if (FieldText(r.szIP) == ip && (wantedMac.empty() || Lower(FieldText(r.szMac)) == wantedMac))
+        if (FieldText(r.szIP) == ip && (wantedMac.empty() || LowerAscii(FieldText(r.szMac)) == wantedMac))
             return static_cast<int>(i);
     }
     return -1;

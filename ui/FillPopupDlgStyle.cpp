@@ -1,4 +1,4 @@
-#include "IPConfig/FillPopupDlgStyle.h"
+#include "ui/FillPopupDlgStyle.h"
 
 #include "ui/VXSkinStyles.h"
 
