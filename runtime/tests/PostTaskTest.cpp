@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace CorvaneBase;
@@ -46,12 +47,20 @@ TEST(PostTask, RunsOnTheLoopAndKeepsTheTargetUntilThen)
         auto target = std::make_shared<Target>(&diedOn, &got);
         std::weak_ptr<Target> watch = target;
         Target* raw = target.get();
+        // The loop waits until this thread has dropped its reference.
+        std::atomic<bool> gate{false};
+        PostTo(c.loopId, [&gate] {
+            while (!gate.load())
+                std::this_thread::yield();
+        });
         if (c.methodForm)
             PostMethodTask(c.loopId, target, "label", 1, "&Target::Run", "Test", &Target::Run, 7, std::string("n"));
         else
             PostTask(c.loopId, target, "label", 1, "&Target::Run", "Test", [raw] { raw->Run(7, "n"); });
         // The task's reference alone keeps the target until its call has run.
         target.reset();
+        EXPECT_FALSE(watch.expired());
+        gate = true;
         ASSERT_TRUE(WaitUntil([&] { return diedOn.load() != 0; }));
         EXPECT_TRUE(watch.expired());
         EXPECT_EQ(got.load(), 7);
