@@ -1,11 +1,10 @@
 #include "Main/CAboutDlgEventImp.h"
 
+#include "Main/CDesktopLauncher.h"
 #include "Main/CMainFrameEventImp.h"
 #include "Main/FillMsgDlgStyle.h"
 #include "Main/StandardDialog.h"
 #include "persist/LanguagePack.h"
-#include "runtime/CVXStreamConvert.h"
-#include "runtime/CVXSystem.h"
 #include "ui/VXFactory.h"
 #include "ui/VXPictureCtrl.h"
 #include "ui/VXSkinStyles.h"
@@ -13,9 +12,6 @@
 
 #include <cwchar>
 #include <cwctype>
-
-using VX_SOFT_BASE::CVXStreamConvert;
-using VX_SOFT_BASE::CVXSystem;
 
 namespace {
 
@@ -164,7 +160,5 @@ void CAboutDlgEventImp::OnWebSite()
     const std::wstring url = WebAddressToOpen(caption);
     if (url.empty())
         return;
-    CVXStreamConvert convert(url.c_str(), CP_UTF8);
-    if (const char* utf8 = convert.GetMultiByte())
-        CVXSystem::ShellOpen(utf8);
+    CDesktopLauncher::OpenWebAddress(QString::fromStdWString(url));
 }
