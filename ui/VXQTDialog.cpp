@@ -6,19 +6,13 @@
 #include "ui/VXWindowGeometry.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QTimerEvent>
-#include <QUrl>
 
 namespace {
 
@@ -313,8 +307,7 @@ bool CVXQTDialog::eventFilter(QObject*, QEvent*)
 
 void CVXQTDialog::timerEvent(QTimerEvent* pEvent)
 {
-    if (m_pSink)
-        m_pSink->OnDlgTimer(m_timers.SinkID(pEvent->timerId()));
+    CVXWindowEvents::Timer(m_pSink, m_timers, *pEvent);
     QObject::timerEvent(pEvent);
 }
 
@@ -407,38 +400,24 @@ void CVXQTDialog::resizeEvent(QResizeEvent* pEvent)
 
 void CVXQTDialog::closeEvent(QCloseEvent* pEvent)
 {
-    if (m_pSink && m_pSink->Dlg_Close() == 1)
-        pEvent->ignore();
-    else
-        pEvent->accept();
+    CVXWindowEvents::Close(m_pSink, *pEvent);
 }
 
 void CVXQTDialog::dragEnterEvent(QDragEnterEvent* pEvent)
 {
-    if (pEvent->mimeData() && pEvent->mimeData()->hasUrls())
-        pEvent->acceptProposedAction();
+    CVXWindowEvents::DragEnter(*pEvent);
 }
 
 void CVXQTDialog::dropEvent(QDropEvent* pEvent)
 {
-    const QMimeData* pData = pEvent->mimeData();
-    if (!pData || pData->urls().isEmpty())
-        return;
-    const QString path = pData->urls().first().toLocalFile();
-    if (path.isEmpty())
-        return;
-    if (m_pSink) {
-        const std::wstring wide = path.toStdWString();
-        m_pSink->OnDlgFileDrop(wide.c_str());
-    }
-    QWidget::dropEvent(pEvent);
+    if (CVXWindowEvents::Drop(m_pSink, *pEvent))
+        QWidget::dropEvent(pEvent);
 }
 
 void CVXQTDialog::showEvent(QShowEvent* pEvent)
 {
     QDialog::showEvent(pEvent);
-    if (m_pSink)
-        m_pSink->OnDlgShowWindow(1, 0);
+    CVXWindowEvents::Shown(m_pSink);
 }
 
 void CVXQTDialog::SetCaptionText(const wchar_t* pszText)

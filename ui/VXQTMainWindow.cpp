@@ -9,22 +9,16 @@
 #include <QAbstractAnimation>
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDebug>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QTimerEvent>
-#include <QUrl>
 
 namespace {
 
@@ -347,8 +341,7 @@ void CVXQTMainWindow::OnCancel()
 
 void CVXQTMainWindow::timerEvent(QTimerEvent* pEvent)
 {
-    if (m_pSink)
-        m_pSink->OnDlgTimer(m_timers.SinkID(pEvent->timerId()));
+    CVXWindowEvents::Timer(m_pSink, m_timers, *pEvent);
     QObject::timerEvent(pEvent);
 }
 
@@ -447,38 +440,24 @@ void CVXQTMainWindow::resizeEvent(QResizeEvent* pEvent)
 void CVXQTMainWindow::closeEvent(QCloseEvent* pEvent)
 {
     DebugOutputLine("CVXQTMainWindow::closeEvent!");
-    if (m_pSink && m_pSink->Dlg_Close() == 1)
-        pEvent->ignore();
-    else
-        pEvent->accept();
+    CVXWindowEvents::Close(m_pSink, *pEvent);
 }
 
 void CVXQTMainWindow::dragEnterEvent(QDragEnterEvent* pEvent)
 {
-    if (pEvent->mimeData() && pEvent->mimeData()->hasUrls())
-        pEvent->acceptProposedAction();
+    CVXWindowEvents::DragEnter(*pEvent);
 }
 
 void CVXQTMainWindow::dropEvent(QDropEvent* pEvent)
 {
-    const QMimeData* pData = pEvent->mimeData();
-    if (!pData || pData->urls().isEmpty())
-        return;
-    const QString path = pData->urls().first().toLocalFile();
-    if (path.isEmpty())
-        return;
-    if (m_pSink) {
-        const std::wstring wide = path.toStdWString();
-        m_pSink->OnDlgFileDrop(wide.c_str());
-    }
-    QWidget::dropEvent(pEvent);
+    if (CVXWindowEvents::Drop(m_pSink, *pEvent))
+        QWidget::dropEvent(pEvent);
 }
 
 void CVXQTMainWindow::showEvent(QShowEvent* pEvent)
 {
     QMainWindow::showEvent(pEvent);
-    if (m_pSink)
-        m_pSink->OnDlgShowWindow(1, 0);
+    CVXWindowEvents::Shown(m_pSink);
 }
 
 void CVXQTMainWindow::SetCaptionText(const wchar_t* pszText)

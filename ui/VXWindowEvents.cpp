@@ -1,8 +1,16 @@
 #include "ui/VXWindowEvents.h"
 
 
+#include "ui/VXWindowTimers.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QTimerEvent>
+#include <QUrl>
 
 void CVXWindowEvents::MousePress(const QMouseEvent& event, bool bMovable)
 {
@@ -56,4 +64,45 @@ void CVXWindowEvents::Leave(IVXDialogEvent* pSink)
     m_skin.ResetButtons();
     if (pSink)
         pSink->OnDlgMouseLeave();
+}
+
+void CVXWindowEvents::Timer(IVXDialogEvent* pSink, const CVXWindowTimers& timers, const QTimerEvent& event)
+{
+    if (pSink)
+        pSink->OnDlgTimer(timers.SinkID(event.timerId()));
+}
+
+void CVXWindowEvents::Close(IVXDialogEvent* pSink, QCloseEvent& event)
+{
+    if (pSink && pSink->Dlg_Close() == 1)
+        event.ignore();
+    else
+        event.accept();
+}
+
+void CVXWindowEvents::Shown(IVXDialogEvent* pSink)
+{
+    if (pSink)
+        pSink->OnDlgShowWindow(1, 0);
+}
+
+void CVXWindowEvents::DragEnter(QDragEnterEvent& event)
+{
+    if (event.mimeData() && event.mimeData()->hasUrls())
+        event.acceptProposedAction();
+}
+
+bool CVXWindowEvents::Drop(IVXDialogEvent* pSink, const QDropEvent& event)
+{
+    const QMimeData* pData = event.mimeData();
+    if (!pData || pData->urls().isEmpty())
+        return false;
+    const QString path = pData->urls().first().toLocalFile();
+    if (path.isEmpty())
+        return false;
+    if (pSink) {
+        const std::wstring wide = path.toStdWString();
+        pSink->OnDlgFileDrop(wide.c_str());
+    }
+    return true;
 }

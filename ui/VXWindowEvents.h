@@ -1,14 +1,20 @@
-// The Qt input handling the dialog and the main window share: the skin's title-bar buttons,
-// dragging and hover state, and what the sink is told of keys, focus, hover and leave. Each
-// window's handler passes its event here, so the two cannot drift apart. GUI thread only.
+// The Qt event handling the dialog and the main window share: the skin's title-bar buttons,
+// dragging and hover state, and what the sink is told of keys, focus, hover, leave, timers,
+// closing, showing and dropped files. Each window's handler passes its event here, so the two
+// cannot drift apart. GUI thread only.
 #pragma once
 
 #include "ui/VXDialog.h"
 #include "ui/VXKeyMap.h"
 #include "ui/VXWindowSkin.h"
 
+class CVXWindowTimers;
+class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QTimerEvent;
 
 class CVXWindowEvents {
 public:
@@ -27,6 +33,14 @@ public:
     void Focus(IVXDialogEvent* pSink, bool bIn);
     void Enter(IVXDialogEvent* pSink);
     void Leave(IVXDialogEvent* pSink);
+    static void Timer(IVXDialogEvent* pSink, const CVXWindowTimers& timers, const QTimerEvent& event);
+    // The sink's Dlg_Close answer 1 keeps the window open.
+    static void Close(IVXDialogEvent* pSink, QCloseEvent& event);
+    static void Shown(IVXDialogEvent* pSink);
+    // A drag that carries files is accepted; the first dropped local file goes to the sink
+    // (false when the drop holds none).
+    static void DragEnter(QDragEnterEvent& event);
+    static bool Drop(IVXDialogEvent* pSink, const QDropEvent& event);
 
     // Carries out a title-bar action through the window's queued signals.
     template <class Window>

@@ -31,6 +31,7 @@ public:
     void OnDlgMouseHover() override { ++hovers; }
     void OnDlgMouseLeave() override { ++leaves; }
     void OnDlgNcActivate(int bActive) override { activations.push_back(bActive); }
+    void OnDlgFileDrop(const wchar_t* pszPath) override { drops.push_back(pszPath ? pszPath : L""); }
 
     std::vector<int> inits;
     int oks = 0;
@@ -44,6 +45,7 @@ public:
     int hovers = 0;
     int leaves = 0;
     std::vector<int> activations;
+    std::vector<std::wstring> drops;
     std::function<void(UINT)> onKey;
 };
 

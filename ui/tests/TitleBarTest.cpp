@@ -6,8 +6,11 @@
 #include "ui/VXWindowSkin.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QImage>
+#include <QMimeData>
+#include <QUrl>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -294,6 +297,24 @@ private slots:
         // A title-bar press with the right button is no click on the close button.
         QTest::mouseClick(w.pWindow.get(), Qt::RightButton, Qt::NoModifier, onClose);
         QCOMPARE(sink.closes, 0);
+        QVERIFY(w.pWindow->isVisible());
+
+        // A dropped file, a timer and a close the sink refuses reach it alike.
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile("/tmp/a.bin")});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.pWindow.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.pWindow.get(), &drop);
+        QCOMPARE(sink.drops, std::vector<std::wstring>{L"/tmp/a.bin"});
+        w.pDialog->SetDlgTimer(7, 5);
+        QTRY_VERIFY(!sink.timers.empty());
+        QCOMPARE(sink.timers.front(), UINT(7));
+        w.pDialog->KillDlgTimer(7);
+        sink.closeAnswer = 1;
+        w.pWindow->close();
+        QCOMPARE(sink.closes, 1);
         QVERIFY(w.pWindow->isVisible());
     }
 
