@@ -20,12 +20,7 @@ constexpr ULONG kQtStaysOnTop = 0x40000;
 constexpr UINT kKeyEscape = 27;
 constexpr UINT kColumnAlign = 0x8824;  // left, vertically centred, single line
 
-struct StyleText {
-    int index;
-    const wchar_t* value;
-};
-
-const StyleText kWindowSkin[] = {
+const DialogStyleText kWindowSkin[] = {
     {0, L"Frame.png"},        {1, L"bg_monitor.png"},  {2, L"tile"},           {3, L"000000"},
     {4, L"0,0,10,27"},        {5, L"tile"},            {6, L"30,0,1,27"},      {7, L"stretch"},
     {8, L"138,0,10,27"},      {10, L"0,27,1,80"},      {12, L"0,110,1,20"},    {14, L"0,110,1,20"},
@@ -91,8 +86,7 @@ std::shared_ptr<CMessageNotifier> CMessageNotifier::GetInstance()
 void CMessageNotifier::InitDialogSkin()
 {
     m_spSkin = std::make_shared<DialogStyle>();
-    for (const StyleText& t : kWindowSkin)
-        *m_spSkin->TextAt(t.index) = t.value;
+    SetDialogStyleTexts(*m_spSkin, kWindowSkin);
     m_spSkin->bFlag = 1;
 }
 
