@@ -4,5 +4,5 @@
 
 std::string ModifyIPSourceLabel(const char* name)
 {
-    return std::string(".\\IPConfig\\") + FamilyWord() + "_" + name;
+    return CorvaneBase::TaskSourceLabel("IPConfig", FamilyWord(), name);
 }

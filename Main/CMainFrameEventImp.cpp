@@ -11,7 +11,7 @@
 #include "Main/CUpgradeMainFrameHost.h"
 #include "Main/CUpgradeLinkRules.h"
 #include "runtime/CVXMessageLoopManager.h"
-#include "runtime/CVXTask.h"
+#include "runtime/PostTask.h"
 #include "persist/LanguagePack.h"
 #include "runtime/MessageBox.h"
 #include "ui/VXControls.h"
@@ -36,19 +36,6 @@ constexpr UINT kMsgClose = 16;
 std::string SourceLabel()
 {
     return std::string(".\\Main\\") + FamilyWord() + "_MainFrame";
-}
-
-// Posts a loop-1 task bound to target, with its trace record.
-template <class T, class Method, class... Args>
-void PostToMainLoop(const std::shared_ptr<T>& target, int line, const char* taskName, const char* caller,
-                    Method method, Args... args)
-{
-    if (!target)
-        return;
-    auto task = CorvaneBase::MakeTask(target, method, args...);
-    CorvaneBase::SetTaskInfo(task, CorvaneBase::ML_MAIN, SourceLabel(), line, taskName, caller, 1);
-    if (auto loop = CVXMessageLoopManager::Instance()->GetLoop(CorvaneBase::ML_MAIN))
-        loop->PostMessage(task);
 }
 
 void FillMainFrameStyle(DialogStyle& style)
@@ -522,8 +509,9 @@ void CMainFrameEventImp::OnDeviceDisconnect(LONG lLoginID, const char* pchDVRIP)
                            static_cast<LONG>(action.nValue));
             break;
         case UpgradeLinkAction::DISCONNECT:
-            PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::DisConnect", "Disconnet",
-                           &CUpgradeEventImp::DisConnect, action.nValue);
+            CorvaneBase::PostMethodTask(CorvaneBase::ML_MAIN, upgrade, SourceLabel(), __LINE__,
+                                        "&CUpgradeEventImp::DisConnect", "Disconnet",
+                                        &CUpgradeEventImp::DisConnect, action.nValue);
             break;
         default:
             break;
@@ -540,21 +528,25 @@ void CMainFrameEventImp::OnDeviceReconnect(LONG lLoginID)
     for (const UpgradeLinkAction& action : CUpgradeLinkRules::OnReconnect(CopyUpgradeTasks(logic), lLoginID)) {
         switch (action.kind) {
         case UpgradeLinkAction::SET_BTN_STATE:
-            PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::SetBtnState", "Reconnet",
-                           &CUpgradeEventImp::SetBtnState, action.nValue, false);
+            CorvaneBase::PostMethodTask(CorvaneBase::ML_MAIN, upgrade, SourceLabel(), __LINE__,
+                                        "&CUpgradeEventImp::SetBtnState", "Reconnet",
+                                        &CUpgradeEventImp::SetBtnState, action.nValue, false);
             break;
         case UpgradeLinkAction::SET_START_STATE:
-            PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::SetStartState", "Reconnet",
-                           &CUpgradeEventImp::SetStartState, action.nValue);
+            CorvaneBase::PostMethodTask(CorvaneBase::ML_MAIN, upgrade, SourceLabel(), __LINE__,
+                                        "&CUpgradeEventImp::SetStartState", "Reconnet",
+                                        &CUpgradeEventImp::SetStartState, action.nValue);
             break;
         case UpgradeLinkAction::CLOSE_OFFLINE_MESSAGE:
-            PostToMainLoop(shared_from_this(), __LINE__, "&CMainFrameEventImp::CloseOfflineMessage", "Reconnet",
-                           &CMainFrameEventImp::CloseOfflineMessage, static_cast<LONG>(action.nValue));
+            CorvaneBase::PostMethodTask(CorvaneBase::ML_MAIN, shared_from_this(), SourceLabel(), __LINE__,
+                                        "&CMainFrameEventImp::CloseOfflineMessage", "Reconnet",
+                                        &CMainFrameEventImp::CloseOfflineMessage, static_cast<LONG>(action.nValue));
             break;
         case UpgradeLinkAction::START_UPGRADE:
             // The upgrade logic belongs to loop 1; the restart is posted there.
-            PostToMainLoop(logic, __LINE__, "&CUpgradeUILogic::StartUpgrade", "Reconnet",
-                           &CUpgradeUILogic::StartUpgrade, static_cast<LONG>(action.nValue), 1);
+            CorvaneBase::PostMethodTask(CorvaneBase::ML_MAIN, logic, SourceLabel(), __LINE__,
+                                        "&CUpgradeUILogic::StartUpgrade", "Reconnet",
+                                        &CUpgradeUILogic::StartUpgrade, static_cast<LONG>(action.nValue), 1);
             break;
         default:
             break;

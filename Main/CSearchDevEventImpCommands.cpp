@@ -2,6 +2,7 @@
 #include "Main/CSearchDevEventImp.h"
 
 #include "IPConfig/ModifyIPCommands.h"
+#include "Main/CDesktopLauncher.h"
 #include "Main/CDeviceListUILogic.h"
 #include "Main/CMainFrameChildren.h"
 #include "Main/CMainFrameEventImp.h"
@@ -11,7 +12,6 @@
 #include "persist/LanguagePack.h"
 #include "persist/SaveToExcel.h"
 #include "persist/SdkErrorText.h"
-#include "platform/ShellOpen.h"
 #include "runtime/IPAddress.h"
 #include "runtime/MessageBox.h"
 #include "ui/VXControls.h"
@@ -262,7 +262,7 @@ void CSearchDevEventImp::OnBtnWebLogin()
     const QUrl url = BuildWebLoginUrl(ip, static_cast<unsigned>(m_nSelWebPort));
     if (url.isEmpty())
         return;
-    ShellOpenUrl(url);
+    CDesktopLauncher::OpenWebAddress(url.toString(QUrl::FullyEncoded));
 }
 
 bool CSearchDevEventImp::ChooseFile(bool save, std::string& path)

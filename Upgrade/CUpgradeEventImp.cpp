@@ -25,10 +25,7 @@
 
 namespace {
 
-constexpr ULONG kStyleVisible = 0x10000000;
-constexpr ULONG kStyleChild = 0x50000000;
-constexpr ULONG kStylePage = 0x40000000;
-constexpr ULONG kStyleList = 0x10010001;
+constexpr ULONG kStyleList = WS_VISIBLE | WS_TABSTOP | LVS_REPORT;
 constexpr UINT kNoID = static_cast<UINT>(-1);
 constexpr int kAnswerCancel = 2;
 constexpr int kFolderRecordSize = 2080;
@@ -172,7 +169,7 @@ int CUpgradeEventImp::Create()
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
     void* parent = m_spHost ? m_spHost->GetMainWindowUI() : nullptr;
-    return m_pView->Create(L"Upgrade", L"", kStylePage, RECT{68, 0, 1000, 62}, parent, ID_VIEW);
+    return m_pView->Create(L"Upgrade", L"", WS_CHILD, RECT{68, 0, 1000, 62}, parent, ID_VIEW);
 }
 
 CVXButton* CUpgradeEventImp::CreateButton(int nID, const wchar_t* textKey, const wchar_t* normal,
@@ -187,7 +184,7 @@ CVXButton* CUpgradeEventImp::CreateButton(int nID, const wchar_t* textKey, const
     skin.strPressed = pressed;
     skin.strDisabled = disabled;
     button->SetSkin(&skin);
-    button->Create(Translate(textKey), kStyleVisible, RECT{0, 0, 10, 10}, GetUIWnd(), static_cast<UINT>(nID));
+    button->Create(Translate(textKey), WS_VISIBLE, RECT{0, 0, 10, 10}, GetUIWnd(), static_cast<UINT>(nID));
     return button;
 }
 
@@ -200,7 +197,7 @@ CVXStatic* CUpgradeEventImp::CreateStatic(const wchar_t* text, UINT align, UINT 
     label->SetTextColor(color);
     label->SetTextBold(bold ? 1 : 0);
     label->SetTextSize(size);
-    label->Create(text, kStyleVisible, RECT{0, 0, 10, 10}, GetUIWnd(), kNoID);
+    label->Create(text, WS_VISIBLE, RECT{0, 0, 10, 10}, GetUIWnd(), kNoID);
     return label;
 }
 
@@ -212,7 +209,7 @@ int CUpgradeEventImp::OnCreate()
     m_pTitle = CreateVXPictureCtrl(nullptr);
     if (m_pTitle) {
         m_pTitle->SetImage(L"tittle.png");
-        m_pTitle->Create(L"", kStyleChild, RECT{0, 0, 10, 10}, parent, kNoID);
+        m_pTitle->Create(L"", WS_CHILD | WS_VISIBLE, RECT{0, 0, 10, 10}, parent, kNoID);
         m_pTitle->ShowWindow(0);
     }
     const struct {
@@ -233,7 +230,7 @@ int CUpgradeEventImp::OnCreate()
         ImageRadioBox skin = TabSkin(r.checked, r.unchecked);
         (*r.radio)->SetSkin(&skin);
         (*r.radio)->SetTextOffset(r.offset);
-        (*r.radio)->Create(Translate(r.key), kStyleVisible, RECT{0, 0, 10, 10}, parent, static_cast<UINT>(r.id));
+        (*r.radio)->Create(Translate(r.key), WS_VISIBLE, RECT{0, 0, 10, 10}, parent, static_cast<UINT>(r.id));
         (*r.radio)->ShowWindow(0);
     }
     if (m_pRadioFilter)
@@ -247,7 +244,7 @@ int CUpgradeEventImp::OnCreate()
     m_pListBg = CreateVXView(&m_listBgSink);
     if (m_pListBg) {
         m_pListBg->SetBGClr(0xF5EFED);
-        m_pListBg->Create(L"", L"", kStyleVisible, RECT{0, 0, 10, 10}, parent, 0);
+        m_pListBg->Create(L"", L"", WS_VISIBLE, RECT{0, 0, 10, 10}, parent, 0);
     }
     m_pList = CreateVXListCtrl(this);
     if (m_pList) {

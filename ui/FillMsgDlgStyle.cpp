@@ -6,13 +6,8 @@
 
 namespace {
 
-struct StyleText {
-    int index;
-    const wchar_t* value;
-};
-
 // Texts shared by both forms, by their number in the record.
-const StyleText kCommonTexts[] = {
+const DialogStyleText kCommonTexts[] = {
     {0, L"Frame.png"},       {1, L"bgColorWhite.png"}, {2, L"tile"},          {3, L"000000"},
     {5, L"tile"},            {7, L"stretch"},          {10, L"0,27,1,80"},    {12, L"0,110,1,20"},
     {14, L"0,110,1,20"},     {16, L"0,139,10,1"},      {18, L"10,139,1,1"},   {20, L"138,139,10,1"},
@@ -28,8 +23,7 @@ void FillMsgDlgStyle(DialogStyle* style, int titleHeight)
 {
     if (!style)
         return;
-    for (const StyleText& t : kCommonTexts)
-        *style->TextAt(t.index) = t.value;
+    SetDialogStyleTexts(*style, kCommonTexts);
     const std::wstring h = std::to_wstring(titleHeight == MSGDLG_TITLE_30 ? 30 : 27);
     *style->TextAt(4) = L"0,0,10," + h;
     *style->TextAt(6) = L"30,0,1," + h;

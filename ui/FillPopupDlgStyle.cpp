@@ -1,15 +1,10 @@
-#include "IPConfig/FillPopupDlgStyle.h"
+#include "ui/FillPopupDlgStyle.h"
 
 #include "ui/VXSkinStyles.h"
 
 namespace {
 
-struct StyleEntry {
-    int index;
-    const wchar_t* value;
-};
-
-const StyleEntry kPopupStyle[] = {
+const DialogStyleText kPopupStyle[] = {
     {0, L"Frame.png"},       {1, L"background.png"}, {2, L"tile"},           {3, L"000000"},
     {4, L"0,0,10,30"},       {5, L"tile"},           {6, L"30,0,1,30"},      {7, L"stretch"},
     {8, L"138,0,10,30"},     {10, L"0,37,1,30"},     {12, L"0,37,1,30"},     {14, L"0,37,1,40"},
@@ -25,8 +20,6 @@ void FillPopupDlgStyle(DialogStyle* style)
 {
     if (!style)
         return;
-    for (const StyleEntry& e : kPopupStyle)
-        if (std::wstring* text = style->TextAt(e.index))
-            *text = e.value;
+    SetDialogStyleTexts(*style, kPopupStyle);
     style->bFlag = 1;
 }
