@@ -1,9 +1,9 @@
 #include "IPConfig/CModifyIPFileDlg.h"
 
-#include "IPConfig/FillPopupDlgStyle.h"
+#include "ui/FillPopupDlgStyle.h"
 #include "IPConfig/IModifyIPView.h"
 #include "IPConfig/ModifyIPChecks.h"
-#include "variant/ModifyIPVariant.h"
+#include "variant/FamilyRecord.h"
 #include "persist/LanguagePack.h"
 #include "runtime/MessageBox.h"
 #include "ui/VXButton.h"
@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr ULONG kVisible = 0x10000000;
-constexpr ULONG kVisibleTabStop = 0x10010000;
 constexpr int kDialogWidth = 600;
 constexpr int kDialogHeight = 320;
 constexpr UINT kKeyReturn = 13;
@@ -56,7 +54,7 @@ CVXStatic* MakeStatic(const wchar_t* text, const RECT& rect, void* parent, UINT 
 {
     CVXStatic* label = CreateVXStatic(nullptr);
     if (label) {
-        label->Create(text, kVisible, rect, parent, 0);
+        label->Create(text, WS_VISIBLE, rect, parent, 0);
         label->SetTextAlignFlag(align);
     }
     return label;
@@ -115,13 +113,13 @@ void CModifyIPFileDlg::CreateControls()
     void* wnd = GetUIWnd();
     const int W = kDialogWidth;
     const int H = kDialogHeight;
-    const bool offersDHCP = ModifyIPOffersDHCP();
+    const bool offersDHCP = Family().modifyIP.bOffersDHCP;
 
     m_pCloseBtn = CreateVXButton(nullptr);
     if (m_pCloseBtn) {
         ImageButtonStyle skin =
             ButtonSkin(L"close-normal.png", L"close-hover.png", L"close-pressed.png", L"close-disabled.png");
-        m_pCloseBtn->Create(L"", kVisible, RECT{W - 25, 2, W - 1, 26}, wnd, IDC_BTN_CLOSE);
+        m_pCloseBtn->Create(L"", WS_VISIBLE, RECT{W - 25, 2, W - 1, 26}, wnd, IDC_BTN_CLOSE);
         m_pCloseBtn->SetSkin(&skin);
         m_pCloseBtn->SetToolTipText(Translate(L"Close"));
     }
@@ -140,7 +138,7 @@ void CModifyIPFileDlg::CreateControls()
                                         L"radio_uncheck.png");
     m_pStaticRadio = CreateVXRadioBox(this);
     if (m_pStaticRadio) {
-        m_pStaticRadio->Create(offersDHCP ? Translate(L"Static") : Translate(L""), kVisibleTabStop,
+        m_pStaticRadio->Create(offersDHCP ? Translate(L"Static") : Translate(L""), WS_VISIBLE | WS_TABSTOP,
                                RECT{180, 60, 280, 96}, wnd, IDC_RADIO_STATIC);
         m_pStaticRadio->SetSkin(&radioSkin);
         m_pStaticRadio->SetCheck(1);
@@ -149,7 +147,7 @@ void CModifyIPFileDlg::CreateControls()
     }
     m_pDHCPRadio = CreateVXRadioBox(this);
     if (m_pDHCPRadio) {
-        m_pDHCPRadio->Create(offersDHCP ? Translate(L"DHCP") : Translate(L""), kVisibleTabStop,
+        m_pDHCPRadio->Create(offersDHCP ? Translate(L"DHCP") : Translate(L""), WS_VISIBLE | WS_TABSTOP,
                              RECT{300, 60, 400, 96}, wnd, IDC_RADIO_DHCP);
         m_pDHCPRadio->SetSkin(&radioSkin);
         if (!offersDHCP) {
@@ -163,13 +161,13 @@ void CModifyIPFileDlg::CreateControls()
     m_pStartIPLabel = MakeStatic(Translate(L"Start IP"), RECT{60, 120, 160, 145}, wnd, kAlignRight);
     m_pStartIP = CreateVXIPAddressCtrl(nullptr);
     if (m_pStartIP)
-        m_pStartIP->Create(kVisible, RECT{180, 115, 380, 140}, wnd, 0);
+        m_pStartIP->Create(WS_VISIBLE, RECT{180, 115, 380, 140}, wnd, 0);
 
     ImageRadioBox checkSkin = RadioSkin(L"Select_Check.png", L"Select_unCheck.png", L"Select_UnableCheck.png",
                                         L"Select_UnableUnCheck.png");
     m_pSameIPBox = CreateVXRadioBox(this);
     if (m_pSameIPBox) {
-        m_pSameIPBox->Create(Translate(L"Same IP"), kVisibleTabStop, RECT{400, 118, 500, 138}, wnd, 0);
+        m_pSameIPBox->Create(Translate(L"Same IP"), WS_VISIBLE | WS_TABSTOP, RECT{400, 118, 500, 138}, wnd, 0);
         m_pSameIPBox->SetSkin(&checkSkin);
         m_pSameIPBox->SetCheck(0);
     }
@@ -180,16 +178,16 @@ void CModifyIPFileDlg::CreateControls()
     m_pMaskLabel = MakeStatic(Translate(L"Subnet Mask"), RECT{60, 170, 160, 195}, wnd, kAlignRight);
     m_pMask = CreateVXIPAddressCtrl(nullptr);
     if (m_pMask)
-        m_pMask->Create(kVisible, RECT{180, 165, 380, 190}, wnd, 0);
+        m_pMask->Create(WS_VISIBLE, RECT{180, 165, 380, 190}, wnd, 0);
     m_pGatewayLabel = MakeStatic(Translate(L"Gateway"), RECT{60, 220, 160, 245}, wnd, kAlignRight);
     m_pGateway = CreateVXIPAddressCtrl(nullptr);
     if (m_pGateway)
-        m_pGateway->Create(kVisible, RECT{180, 215, 380, 240}, wnd, 0);
+        m_pGateway->Create(WS_VISIBLE, RECT{180, 215, 380, 240}, wnd, 0);
 
     m_pOKBtn = CreateVXButton(nullptr);
     if (m_pOKBtn) {
         ImageButtonStyle skin = ButtonSkin(L"btn_nor.png", L"btn_over.png", L"btn_down.png", L"btn_dis.png");
-        m_pOKBtn->Create(Translate(L"OK"), kVisible, RECT{W - 100, H - 35, W - 28, H - 10}, wnd, IDC_BTN_OK);
+        m_pOKBtn->Create(Translate(L"OK"), WS_VISIBLE, RECT{W - 100, H - 35, W - 28, H - 10}, wnd, IDC_BTN_OK);
         m_pOKBtn->SetSkin(&skin);
     }
 }

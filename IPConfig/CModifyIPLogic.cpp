@@ -2,7 +2,7 @@
 
 #include "IPConfig/CModifyIPUILogic.h"
 #include "IPConfig/ModifyIPTaskPost.h"
-#include "variant/ModifyIPVariant.h"
+#include "IPConfig/ModifyIPFamilySteps.h"
 #include "Main/RecordText.h"
 
 #include <algorithm>
@@ -115,8 +115,8 @@ void CModifyIPLogic::Task_StartModifyIPEx(DEVICE_NET_INFO_EX record, std::string
 void CModifyIPLogic::Task_Stop()
 {
     if (auto owner = m_wpOwner.lock())
-        PostModifyIPTask(kModifyIPLoopMain, owner, LogicLabel(), __LINE__, "&CModifyIPUILogic::Task_Stop_Ret",
-                         "CModifyIPLogic::Task_Stop", std::bind(&CModifyIPUILogic::Task_Stop_Ret, owner));
+        CorvaneBase::PostTask(CorvaneBase::ML_MAIN, owner, LogicLabel(), __LINE__, "&CModifyIPUILogic::Task_Stop_Ret",
+                              "CModifyIPLogic::Task_Stop", std::bind(&CModifyIPUILogic::Task_Stop_Ret, owner));
 }
 
 bool CModifyIPLogic::ModifyThroughLogin(const std::string& ip, const std::string& mac, const std::string& user,
@@ -133,8 +133,8 @@ bool CModifyIPLogic::ModifyThroughLogin(const std::string& ip, const std::string
         return false;
 
     if (auto owner = m_wpOwner.lock())
-        PostModifyIPTask(kModifyIPLoopMain, owner, LogicLabel(), __LINE__, "&CModifyIPUILogic::Task_Login_Ret",
-                         caller, std::bind(&CModifyIPUILogic::Task_Login_Ret, owner, ip, mac, long(handle)));
+        CorvaneBase::PostTask(CorvaneBase::ML_MAIN, owner, LogicLabel(), __LINE__, "&CModifyIPUILogic::Task_Login_Ret",
+                              caller, std::bind(&CModifyIPUILogic::Task_Login_Ret, owner, ip, mac, long(handle)));
     DWORD error = 0;
     const int result = ChangeNetworkBlock(handle, ip, change, newIp, &error);
     PostModifyRet(ip, mac, result, error, caller);
@@ -200,16 +200,16 @@ void CModifyIPLogic::PostModifyRet(const std::string& ip, const std::string& mac
                                    const char* caller)
 {
     if (auto owner = m_wpOwner.lock())
-        PostModifyIPTask(kModifyIPLoopMain, owner, LogicLabel(), __LINE__, "&CModifyIPUILogic::Task_Modify_Ret",
-                         caller,
-                         std::bind(&CModifyIPUILogic::Task_Modify_Ret, owner, ip, mac, result,
-                                   static_cast<unsigned long>(error)));
+        CorvaneBase::PostTask(CorvaneBase::ML_MAIN, owner, LogicLabel(), __LINE__, "&CModifyIPUILogic::Task_Modify_Ret",
+                              caller,
+                              std::bind(&CModifyIPUILogic::Task_Modify_Ret, owner, ip, mac, result,
+                                        static_cast<unsigned long>(error)));
 }
 
 void CModifyIPLogic::PostStartConfigRet(const std::string& ip, const std::string& mac, const char* caller)
 {
     if (auto owner = m_wpOwner.lock())
-        PostModifyIPTask(kModifyIPLoopMain, owner, LogicLabel(), __LINE__,
-                         "&CModifyIPUILogic::Task_StartConfig_Ret", caller,
-                         std::bind(&CModifyIPUILogic::Task_StartConfig_Ret, owner, ip, mac));
+        CorvaneBase::PostTask(CorvaneBase::ML_MAIN, owner, LogicLabel(), __LINE__,
+                              "&CModifyIPUILogic::Task_StartConfig_Ret", caller,
+                              std::bind(&CModifyIPUILogic::Task_StartConfig_Ret, owner, ip, mac));
 }

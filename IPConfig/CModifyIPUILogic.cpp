@@ -4,14 +4,14 @@
 #include "IPConfig/IModifyIPView.h"
 #include "IPConfig/ModifyIPChecks.h"
 #include "IPConfig/ModifyIPTaskPost.h"
-#include "variant/ModifyIPVariant.h"
+#include "IPConfig/ModifyIPFamilySteps.h"
 #include "Main/RecordText.h"
 #include "persist/LanguagePack.h"
 #include "runtime/IPAddress.h"
+#include "runtime/TextHelpers.h"
 #include "ui/VXListCtrl.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 
 namespace {
@@ -25,13 +25,6 @@ const std::string& UILogicLabel()
 {
     static const std::string label = ModifyIPSourceLabel("ModifyIpUILogic");
     return label;
-}
-
-bool SameMacText(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 ImageButtonStyle ErrorSkin()
@@ -139,8 +132,8 @@ void CModifyIPUILogic::Stop()
 {
     m_nStopRequested = 1;
     if (m_spLogic)
-        PostModifyIPTask(kModifyIPLoopSdk, m_spLogic, UILogicLabel(), __LINE__, "&CModifyIPLogic::Task_Stop",
-                         "CModifyIPUILogic::Stop", std::bind(&CModifyIPLogic::Task_Stop, m_spLogic));
+        CorvaneBase::PostTask(CorvaneBase::ML_SDK, m_spLogic, UILogicLabel(), __LINE__, "&CModifyIPLogic::Task_Stop",
+                              "CModifyIPUILogic::Stop", std::bind(&CModifyIPLogic::Task_Stop, m_spLogic));
 }
 
 void CModifyIPUILogic::PostJob(int index, const char* caller)
@@ -151,20 +144,22 @@ void CModifyIPUILogic::PostJob(int index, const char* caller)
     const auto& logic = m_spLogic;
     ++m_nInFlight;
     if (job.nIPConflict) {
-        PostModifyIPTask(kModifyIPLoopSdk, logic, UILogicLabel(), __LINE__, "&CModifyIPLogic::Task_StartModifyIPEx",
-                         caller,
-                         std::bind(&CModifyIPLogic::Task_StartModifyIPEx, logic, job.stRecord, job.strIP,
-                                   job.strMac, m_nDHCP != 0));
+        CorvaneBase::PostTask(CorvaneBase::ML_SDK, logic, UILogicLabel(), __LINE__,
+                              "&CModifyIPLogic::Task_StartModifyIPEx",
+                              caller,
+                              std::bind(&CModifyIPLogic::Task_StartModifyIPEx, logic, job.stRecord, job.strIP,
+                                        job.strMac, m_nDHCP != 0));
     } else if (m_nDHCP) {
-        PostModifyIPTask(kModifyIPLoopSdk, logic, UILogicLabel(), __LINE__, "&CModifyIPLogic::Task_StartDHCP",
-                         caller,
-                         std::bind(&CModifyIPLogic::Task_StartDHCP, logic, job.stRecord, job.strIP, job.strUser,
-                                   job.strPassword, job.nPort, job.strMac));
+        CorvaneBase::PostTask(CorvaneBase::ML_SDK, logic, UILogicLabel(), __LINE__, "&CModifyIPLogic::Task_StartDHCP",
+                              caller,
+                              std::bind(&CModifyIPLogic::Task_StartDHCP, logic, job.stRecord, job.strIP, job.strUser,
+                                        job.strPassword, job.nPort, job.strMac));
     } else {
-        PostModifyIPTask(kModifyIPLoopSdk, logic, UILogicLabel(), __LINE__, "&CModifyIPLogic::Task_StartModifyIP",
-                         caller,
-                         std::bind(&CModifyIPLogic::Task_StartModifyIP, logic, job.stRecord, job.strIP,
-                                   job.strNewIP, job.strUser, job.strPassword, job.nPort, job.strMac));
+        CorvaneBase::PostTask(CorvaneBase::ML_SDK, logic, UILogicLabel(), __LINE__,
+                              "&CModifyIPLogic::Task_StartModifyIP",
+                              caller,
+                              std::bind(&CModifyIPLogic::Task_StartModifyIP, logic, job.stRecord, job.strIP,
+                                        job.strNewIP, job.strUser, job.strPassword, job.nPort, job.strMac));
     }
 }
 
@@ -195,7 +190,7 @@ void CModifyIPUILogic::EndBatch()
 int CModifyIPUILogic::FindJob(const std::string& ip, const std::string& mac) const
 {
     for (size_t i = 0; i < m_vecJobs.size(); ++i)
-        if (m_vecJobs[i]->strIP == ip && SameMacText(m_vecJobs[i]->strMac, mac))
+        if (m_vecJobs[i]->strIP == ip && EqualsIgnoringAsciiCase(m_vecJobs[i]->strMac, mac))
             return static_cast<int>(i);
     return -1;
 }

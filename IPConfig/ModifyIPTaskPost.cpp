@@ -1,8 +1,8 @@
 #include "IPConfig/ModifyIPTaskPost.h"
 
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 std::string ModifyIPSourceLabel(const char* name)
 {
-    return std::string(".\\IPConfig\\") + FamilyWord() + "_" + name;
+    return CorvaneBase::TaskSourceLabel("IPConfig", FamilyWord(), name);
 }

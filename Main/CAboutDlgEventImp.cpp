@@ -1,11 +1,10 @@
 #include "Main/CAboutDlgEventImp.h"
 
+#include "Main/CDesktopLauncher.h"
 #include "Main/CMainFrameEventImp.h"
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "Main/StandardDialog.h"
 #include "persist/LanguagePack.h"
-#include "runtime/CVXStreamConvert.h"
-#include "runtime/CVXSystem.h"
 #include "ui/VXFactory.h"
 #include "ui/VXPictureCtrl.h"
 #include "ui/VXSkinStyles.h"
@@ -14,15 +13,8 @@
 #include <cwchar>
 #include <cwctype>
 
-using VX_SOFT_BASE::CVXStreamConvert;
-using VX_SOFT_BASE::CVXSystem;
-
 namespace {
 
-constexpr ULONG kVisibleChild = 0x50000000;
-constexpr ULONG kVisibleTabStop = 0x10010000;
-constexpr ULONG kTabStop = 0x10000;
-constexpr ULONG kVisible = 0x10000000;
 constexpr UINT kKeyReturn = 13;
 constexpr UINT kKeyEscape = 27;
 constexpr ULONG kWhite = 0xFFFFFF;
@@ -93,16 +85,16 @@ void CAboutDlgEventImp::Dlg_OnInit(int bCreateControls)
     m_pPicture = CreateVXPictureCtrl(nullptr);
     if (m_pPicture) {
         m_pPicture->SetImage(L"AboutPic.png");
-        m_pPicture->Create(L"", kVisibleChild, RECT{1, 27, 357, 85}, wnd, 0);
+        m_pPicture->Create(L"", WS_CHILD | WS_VISIBLE, RECT{1, 27, 357, 85}, wnd, 0);
     }
     m_pVersion = CreateVXStatic(nullptr);
     if (m_pVersion) {
         m_pVersion->SetTextAlignFlag(0);
-        m_pVersion->Create(Translate(L"ProductVer"), kVisibleTabStop, RECT{20, 105, 350, 125}, wnd, 0);
+        m_pVersion->Create(Translate(L"ProductVer"), WS_VISIBLE | WS_TABSTOP, RECT{20, 105, 350, 125}, wnd, 0);
     }
     m_pCopyright = CreateVXStatic(nullptr);
     if (m_pCopyright)
-        m_pCopyright->Create(Translate(L"CopyrightString"), kVisibleTabStop, RECT{20, 135, 350, 155}, wnd, 0);
+        m_pCopyright->Create(Translate(L"CopyrightString"), WS_VISIBLE | WS_TABSTOP, RECT{20, 135, 350, 155}, wnd, 0);
 
     m_pClose = CreateVXButton(this);
     if (m_pClose) {
@@ -112,7 +104,7 @@ void CAboutDlgEventImp::Dlg_OnInit(int bCreateControls)
         skin.strPressed = L"close-pressed.png";
         skin.strDisabled = L"close-disabled.png";
         m_pClose->SetSkin(&skin);
-        m_pClose->Create(L"", kVisible, RECT{333, 2, 357, 26}, wnd, IDC_CLOSE);
+        m_pClose->Create(L"", WS_VISIBLE, RECT{333, 2, 357, 26}, wnd, IDC_CLOSE);
         m_pClose->SetToolTipText(Translate(L"Close"));
     }
     // Created hidden and never shown: the programs have no web site of their own.
@@ -122,7 +114,7 @@ void CAboutDlgEventImp::Dlg_OnInit(int bCreateControls)
         skin.strNormal = skin.strHover = skin.strPressed = L"bg_monitor.png";
         m_pWebSite->SetSkin(&skin);
         m_pWebSite->SetTextAlign(36);
-        m_pWebSite->Create(Translate(L"WebSite"), kTabStop, RECT{20, 165, 350, 185}, wnd, IDC_WEBSITE);
+        m_pWebSite->Create(Translate(L"WebSite"), WS_TABSTOP, RECT{20, 165, 350, 185}, wnd, IDC_WEBSITE);
         m_pWebSite->SetTextColor(kBlack);
     }
 }
@@ -168,7 +160,5 @@ void CAboutDlgEventImp::OnWebSite()
     const std::wstring url = WebAddressToOpen(caption);
     if (url.empty())
         return;
-    CVXStreamConvert convert(url.c_str(), CP_UTF8);
-    if (const char* utf8 = convert.GetMultiByte())
-        CVXSystem::ShellOpen(utf8);
+    CDesktopLauncher::OpenWebAddress(QString::fromStdWString(url));
 }

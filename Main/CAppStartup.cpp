@@ -54,7 +54,8 @@ QTranslator* CAppStartup::InstallQtTranslator(QCoreApplication& app, const std::
     if (nLanguage != 1)
         return nullptr;
     const QString file = QString::fromUtf8(QString::fromStdWString(appDir).toUtf8()) + QStringLiteral("/qt_zh_CN.qm");
-    auto* translator = new QTranslator();
+    // Owned by the application, so it goes with it.
+    auto* translator = new QTranslator(&app);
     if (!translator->load(file, QString(), QString(), QString())) {
         delete translator;
         return nullptr;

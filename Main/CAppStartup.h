@@ -32,7 +32,7 @@ public:
     void Shutdown();
 
     // Loads appDir + "/qt_zh_CN.qm" for language 1 and installs it; null otherwise or
-    // when the file cannot be loaded. The translator lives until the process ends.
+    // when the file cannot be loaded. The translator is a child of the application.
     static QTranslator* InstallQtTranslator(QCoreApplication& app, const std::wstring& appDir, int nLanguage);
 
     QTranslator* GetQtTranslator() const { return m_pQtTranslator; }

@@ -2,7 +2,7 @@
 
 #include "Main/CMainFrameChildren.h"
 #include "Main/DetailsTexts.h"
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "Main/StandardDialog.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXStreamConvert.h"
@@ -12,7 +12,7 @@
 #include "ui/VXStatic.h"
 #include "runtime/DeviceType.h"
 #include "runtime/TextHelpers.h"
-#include "variant/Family.h"
+#include "variant/FamilyRecord.h"
 
 #include <cstdio>
 #include <cstring>
@@ -22,8 +22,6 @@ using VX_SOFT_BASE::CVXStreamConvert;
 
 namespace {
 
-constexpr ULONG kVisibleTabStop = 0x10010000;
-constexpr ULONG kVisible = 0x10000000;
 constexpr UINT kKeyReturn = 13;
 constexpr UINT kKeyEscape = 27;
 // Left and vertically centred, so a label sits on the line of its value.
@@ -47,12 +45,6 @@ void SetUtf8(CVXEditCtrl* edit, const std::string& text)
     CVXStreamConvert convert(text.c_str(), CP_UTF8);
     const wchar_t* wide = convert.GetWideChar();
     edit->SetWindowTextW(wide ? wide : L"");
-}
-
-// The QOM program shows a version that already starts with a V as it stands.
-bool VersionKeepsLeadingV()
-{
-    return std::strcmp(FamilyWord(), "QOM") == 0;
 }
 
 } // namespace
@@ -90,19 +82,19 @@ void CDetialsDlgEventImp::Dlg_OnInit(int bCreateControls)
         const int top = 80 + 40 * k;
         m_pLabel[k] = CreateVXStatic(nullptr);
         if (m_pLabel[k]) {
-            m_pLabel[k]->Create(Translate(kLabels[k]), kVisibleTabStop, RECT{100, top, 200, top + 20}, wnd, 0);
+            m_pLabel[k]->Create(Translate(kLabels[k]), WS_VISIBLE | WS_TABSTOP, RECT{100, top, 200, top + 20}, wnd, 0);
             m_pLabel[k]->SetTextAlignFlag(kLabelAlign);
         }
         m_pValue[k] = CreateVXEditCtrl(nullptr);
         if (m_pValue[k]) {
-            m_pValue[k]->Create(kVisibleTabStop, RECT{250, top, 550, top + 20}, wnd, k == ROW_MODEL ? 22 : 0, false);
+            m_pValue[k]->Create(WS_VISIBLE | WS_TABSTOP, RECT{250, top, 550, top + 20}, wnd, k == ROW_MODEL ? 22 : 0, false);
             m_pValue[k]->SetReadOnly(1);
             m_pValue[k]->SetObjectName(L"Detail");
         }
     }
     m_pClose = CreateVXButton(this);
     if (m_pClose) {
-        m_pClose->Create(L"", kVisible, RECT{575, 2, 599, 26}, wnd, IDC_CLOSE);
+        m_pClose->Create(L"", WS_VISIBLE, RECT{575, 2, 599, 26}, wnd, IDC_CLOSE);
         ImageButtonStyle skin;
         skin.strNormal = L"close-normal.png";
         skin.strHover = L"close-hover.png";
@@ -126,7 +118,7 @@ void CDetialsDlgEventImp::SetDetails(DEVICE_NET_INFO_EX record, uint32_t buildDa
         Field(record.szSubmask),
         Field(record.szGateway),
         Field(record.szSerialNo),
-        DetailsVersionText(Field(record.szSoftwareVersion), VersionKeepsLeadingV()),
+        DetailsVersionText(Field(record.szSoftwareVersion), Family().details.bVersionKeepsLeadingV),
         DetailsBuildDateText(buildDate),
     };
     for (int k = 0; k < ROW_COUNT; ++k)

@@ -4,7 +4,7 @@
 // button, Escape or Return). GUI thread only.
 #pragma once
 
-#include "Main/CDialogOwner.h"
+#include "ui/CDialogOwner.h"
 #include "sdk/include/KwSearchRecord.h"
 #include "ui/VXButton.h"
 #include "ui/VXDialog.h"

@@ -2,7 +2,7 @@
 
 #include "Main/CMainFrameEventImp.h"
 #include "Main/ConfigResultTexts.h"
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "Main/StandardDialog.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXStreamConvert.h"
@@ -14,8 +14,6 @@ using VX_SOFT_BASE::CVXStreamConvert;
 
 namespace {
 
-constexpr ULONG kVisibleTabStop = 0x10010000;
-constexpr ULONG kVisible = 0x10000000;
 constexpr UINT kKeyReturn = 13;
 constexpr UINT kKeyEscape = 27;
 // Left and vertically centred, so a label sits on the line of its value.
@@ -58,18 +56,18 @@ void CDetialsResDlgEventImp::Dlg_OnInit(int bCreateControls)
         const int top = 80 + 40 * k;
         m_pLabel[k] = CreateVXStatic(nullptr);
         if (m_pLabel[k]) {
-            m_pLabel[k]->Create(Translate(kLabels[k]), kVisibleTabStop, RECT{100, top, 250, top + 20}, wnd, 0);
+            m_pLabel[k]->Create(Translate(kLabels[k]), WS_VISIBLE | WS_TABSTOP, RECT{100, top, 250, top + 20}, wnd, 0);
             m_pLabel[k]->SetTextAlignFlag(kLabelAlign);
         }
         m_pValue[k] = CreateVXStatic(nullptr);
         if (m_pValue[k]) {
-            m_pValue[k]->Create(L"", kVisibleTabStop, RECT{300, top, 500, top + 20}, wnd, 0);
+            m_pValue[k]->Create(L"", WS_VISIBLE | WS_TABSTOP, RECT{300, top, 500, top + 20}, wnd, 0);
             m_pValue[k]->SetTextAlignFlag(kLabelAlign);
         }
     }
     m_pClose = CreateVXButton(this);
     if (m_pClose) {
-        m_pClose->Create(L"", kVisible, RECT{525, 2, 549, 26}, wnd, IDC_CLOSE);
+        m_pClose->Create(L"", WS_VISIBLE, RECT{525, 2, 549, 26}, wnd, IDC_CLOSE);
         ImageButtonStyle skin;
         skin.strNormal = L"close-normal.png";
         skin.strHover = L"close-hover.png";

@@ -4,7 +4,7 @@
 // modal run, which answers 2 (close button, Escape or Return). GUI thread only.
 #pragma once
 
-#include "Main/CDialogOwner.h"
+#include "ui/CDialogOwner.h"
 #include "ui/VXButton.h"
 #include "ui/VXDialog.h"
 

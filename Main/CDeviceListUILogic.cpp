@@ -6,6 +6,7 @@
 #include "Main/SearchTaskPost.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
+#include "runtime/TextHelpers.h"
 
 #include <QString>
 
@@ -18,22 +19,6 @@ const std::string& SourceLabel()
 {
     static const std::string label = MakeSourceLabel("CDeviceListUILogic");
     return label;
-}
-
-std::string LowerAscii(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-std::string UpperAscii(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
 }
 
 std::string WideToUtf8(const wchar_t* text)
@@ -178,9 +163,10 @@ bool CDeviceListUILogic::StartSearch(int type, int count, std::string startIP)
     // A search counts as running from here, so a second start cannot slip in before the
     // worker's pre-start step has answered.
     m_bSearching = true;
-    PostSearchTask(kLoopSdk, m_spSearchLogic, SourceLabel(), __LINE__, "&CSearchDevLogic::Task_PreStartSearch",
-                   "CDeviceListUILogic::StartSearch",
-                   std::bind(&CSearchDevLogic::Task_PreStartSearch, m_spSearchLogic, type, count, startIP, kept));
+    CorvaneBase::PostTask(CorvaneBase::ML_SDK, m_spSearchLogic, SourceLabel(), __LINE__,
+                          "&CSearchDevLogic::Task_PreStartSearch",
+                          "CDeviceListUILogic::StartSearch",
+                          std::bind(&CSearchDevLogic::Task_PreStartSearch, m_spSearchLogic, type, count, startIP, kept));
     return true;
 }
 
@@ -189,17 +175,19 @@ bool CDeviceListUILogic::StartSearch_ManulAdd(int type, int count, std::string i
     if (m_nManualAdding)
         return false;
     m_nManualAdding = 1;
-    PostSearchTask(kLoopSdk, m_spSearchLogic, SourceLabel(), __LINE__, "&CSearchDevLogic::Task_StartSearch_ManulAdd",
-                   "CDeviceListUILogic::StartSearch_ManulAdd",
-                   std::bind(&CSearchDevLogic::Task_StartSearch_ManulAdd, m_spSearchLogic, type, count, ip));
+    CorvaneBase::PostTask(CorvaneBase::ML_SDK, m_spSearchLogic, SourceLabel(), __LINE__,
+                          "&CSearchDevLogic::Task_StartSearch_ManulAdd",
+                          "CDeviceListUILogic::StartSearch_ManulAdd",
+                          std::bind(&CSearchDevLogic::Task_StartSearch_ManulAdd, m_spSearchLogic, type, count, ip));
     return true;
 }
 
 void CDeviceListUILogic::StopSearch(int refilter)
 {
-    PostSearchTask(kLoopSdk, m_spSearchLogic, SourceLabel(), __LINE__, "&CSearchDevLogic::Task_StopSearch",
-                   "CDeviceListUILogic::StopSearch",
-                   std::bind(&CSearchDevLogic::Task_StopSearch, m_spSearchLogic, refilter, 0));
+    CorvaneBase::PostTask(CorvaneBase::ML_SDK, m_spSearchLogic, SourceLabel(), __LINE__,
+                          "&CSearchDevLogic::Task_StopSearch",
+                          "CDeviceListUILogic::StopSearch",
+                          std::bind(&CSearchDevLogic::Task_StopSearch, m_spSearchLogic, refilter, 0));
 }
 
 bool CDeviceListUILogic::FilterDevList(int view)
@@ -207,14 +195,16 @@ bool CDeviceListUILogic::FilterDevList(int view)
     if (m_bSearching)
         return false;
     if (m_bBroadcastOpen) {
-        PostSearchTask(kLoopSdk, m_spSearchLogic, SourceLabel(), __LINE__, "&CSearchDevLogic::Task_StopSearch",
-                       "CDeviceListUILogic::FilterDevList",
-                       std::bind(&CSearchDevLogic::Task_StopSearch, m_spSearchLogic, 1, view));
+        CorvaneBase::PostTask(CorvaneBase::ML_SDK, m_spSearchLogic, SourceLabel(), __LINE__,
+                              "&CSearchDevLogic::Task_StopSearch",
+                              "CDeviceListUILogic::FilterDevList",
+                              std::bind(&CSearchDevLogic::Task_StopSearch, m_spSearchLogic, 1, view));
     } else {
         auto self = shared_from_this();
-        PostSearchTask(kLoopMain, self, SourceLabel(), __LINE__, "&CDeviceListUILogic::Task_FilterFunc",
-                       "CDeviceListUILogic::FilterDevList",
-                       std::bind(&CDeviceListUILogic::Task_FilterFunc, self, view));
+        CorvaneBase::PostTask(CorvaneBase::ML_MAIN, self, SourceLabel(), __LINE__,
+                              "&CDeviceListUILogic::Task_FilterFunc",
+                              "CDeviceListUILogic::FilterDevList",
+                              std::bind(&CDeviceListUILogic::Task_FilterFunc, self, view));
     }
     return true;
 }
@@ -345,9 +335,10 @@ void CDeviceListUILogic::Task_PreStartSearch_Ret(int type, int count, std::strin
     m_bSearching = true;
     if (SearchTypeHasBroadcast(type))
         m_bBroadcastOpen = true;
-    PostSearchTask(kLoopSdk, m_spSearchLogic, SourceLabel(), __LINE__, "&CSearchDevLogic::Task_StartSearch",
-                   "CDeviceListUILogic::Task_PreStartSearch_Ret",
-                   std::bind(&CSearchDevLogic::Task_StartSearch, m_spSearchLogic, type, count, startIP));
+    CorvaneBase::PostTask(CorvaneBase::ML_SDK, m_spSearchLogic, SourceLabel(), __LINE__,
+                          "&CSearchDevLogic::Task_StartSearch",
+                          "CDeviceListUILogic::Task_PreStartSearch_Ret",
+                          std::bind(&CSearchDevLogic::Task_StartSearch, m_spSearchLogic, type, count, startIP));
 }
 
 void CDeviceListUILogic::Task_StartSearch_Ret(bool failed)

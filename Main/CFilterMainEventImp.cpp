@@ -34,7 +34,7 @@ void CFilterMainEventImp::Create()
         return;
     m_pView->SetBGClr(0xF5EEED);
     m_pView->SetFrameClr(0xF5EEED, 1);
-    m_pView->Create(nullptr, L"Filter", 0x50000000, RECT{68, 0, 1000, 76}, parent, IDC_VIEW);
+    m_pView->Create(nullptr, L"Filter", WS_CHILD | WS_VISIBLE, RECT{68, 0, 1000, 76}, parent, IDC_VIEW);
 }
 
 int CFilterMainEventImp::OnCreate()
@@ -42,7 +42,7 @@ int CFilterMainEventImp::OnCreate()
     void* parent = GetUIWnd();
     m_pSeparator = CreateVXPictureCtrl(nullptr);
     if (m_pSeparator) {
-        m_pSeparator->Create(L"", 0x50000000, RECT{550, 18, 551, 60}, parent, static_cast<UINT>(-1));
+        m_pSeparator->Create(L"", WS_CHILD | WS_VISIBLE, RECT{550, 18, 551, 60}, parent, static_cast<UINT>(-1));
         m_pSeparator->SetImage(L"filterSeperater.png");
     }
     m_pIpTypeCombo = CreateVXComboBox(this);
@@ -63,7 +63,7 @@ int CFilterMainEventImp::OnCreate()
     m_pFilterEdit = CreateVXEditCtrl(this);
     if (m_pFilterEdit) {
         m_pFilterEdit->SetSkin(L"bg_edit.png");
-        m_pFilterEdit->Create(0x10810000, RECT{679, 27, 829, 51}, parent, IDC_FILTER_TEXT, false);
+        m_pFilterEdit->Create(WS_VISIBLE | WS_BORDER | WS_TABSTOP, RECT{679, 27, 829, 51}, parent, IDC_FILTER_TEXT, false);
         m_pFilterEdit->SetWindowTextW(L"");
     }
     m_pFilterBtn = CreateVXButton(nullptr);
@@ -72,7 +72,7 @@ int CFilterMainEventImp::OnCreate()
         skin.strNormal = skin.strPressed = skin.strDisabled = L"btn_filter_nor.png";
         skin.strHover = L"btn_filter_over.png";
         m_pFilterBtn->SetSkin(&skin);
-        m_pFilterBtn->Create(L"", 0x10010000, RECT{839, 27, 863, 51}, parent, IDC_FILTER_BTN);
+        m_pFilterBtn->Create(L"", WS_VISIBLE | WS_TABSTOP, RECT{839, 27, 863, 51}, parent, IDC_FILTER_BTN);
     }
     return 1;
 }

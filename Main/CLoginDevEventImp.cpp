@@ -5,14 +5,14 @@
 #include "Main/CMainFrameChildren.h"
 #include "Main/CMainFrameEventImp.h"
 #include "Main/DeviceFamily.h"
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "Main/RecordText.h"
 #include "persist/LanguagePack.h"
 #include "runtime/IPAddress.h"
 #include "runtime/MessageBox.h"
 #include "runtime/TextHelpers.h"
 #include "ui/VXControls.h"
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 #include <QString>
 
@@ -72,7 +72,7 @@ int CLoginDevEventImp::Create()
     dialog->CenterWindow(nullptr);
     dialog->SetDrawBackGround(1);
     dialog->ShowWindow(0);
-    return 0;
+    return 1;
 }
 
 void CLoginDevEventImp::Dlg_OnInit(int bCreateControls)
@@ -92,13 +92,13 @@ void CLoginDevEventImp::Dlg_OnInit(int bCreateControls)
         skin.strPressed = L"close-pressed.png";
         skin.strDisabled = L"close-disabled.png";
         m_pClose->SetSkin(&skin);
-        m_pClose->Create(L"", 0x10000000, RECT{w - 25, 2, w - 1, 26}, parent, IDC_CLOSE);
+        m_pClose->Create(L"", WS_VISIBLE, RECT{w - 25, 2, w - 1, 26}, parent, IDC_CLOSE);
         m_pClose->SetToolTipText(Translate(L"Close"));
     }
     auto label = [&](const wchar_t* text, LONG top) {
         CVXStatic* s = CreateVXStatic(nullptr);
         if (s) {
-            s->Create(Translate(text), 0x50000000, RECT{100, top, 180, top + 30}, parent, static_cast<UINT>(-1));
+            s->Create(Translate(text), WS_CHILD | WS_VISIBLE, RECT{100, top, 180, top + 30}, parent, static_cast<UINT>(-1));
             s->SetTextAlignFlag(kAlignLabel);
         }
         return s;
@@ -106,13 +106,13 @@ void CLoginDevEventImp::Dlg_OnInit(int bCreateControls)
     auto edit = [&](UINT id, LONG top, bool password) {
         CVXEditCtrl* e = CreateVXEditCtrl(this);
         if (e)
-            e->Create(0x10000000, RECT{190, top, 390, top + 25}, parent, id, password);
+            e->Create(WS_VISIBLE, RECT{190, top, 390, top + 25}, parent, id, password);
         return e;
     };
     m_pAddressLabel = label(L"IP Address", 80);
     m_pAddress = CreateVXIPAddressCtrl(nullptr);
     if (m_pAddress)
-        m_pAddress->Create(0x10000000, RECT{190, 82, 390, 107}, parent, 0);
+        m_pAddress->Create(WS_VISIBLE, RECT{190, 82, 390, 107}, parent, 0);
     m_pUserLabel = label(L"Username", 120);
     m_pUser = edit(IDC_USER, 122, false);
     m_pPasswordLabel = label(L"Password", 160);
@@ -127,7 +127,7 @@ void CLoginDevEventImp::Dlg_OnInit(int bCreateControls)
         skin.strPressed = L"btn_down.png";
         skin.strDisabled = L"btn-dis.png";
         m_pOK->SetSkin(&skin);
-        m_pOK->Create(Translate(L"OK"), 0x50000000, RECT{370, 267, 450, 297}, parent, IDC_OK);
+        m_pOK->Create(Translate(L"OK"), WS_CHILD | WS_VISIBLE, RECT{370, 267, 450, 297}, parent, IDC_OK);
     }
 }
 

@@ -4,7 +4,7 @@
 // Thread affinity: GUI thread (loop 1) only; the result tasks run there.
 #pragma once
 
-#include "Main/CDialogOwner.h"
+#include "ui/CDialogOwner.h"
 #include "Main/ILoginDevResultSink.h"
 #include "ui/VXButton.h"
 #include "ui/VXDialog.h"
@@ -32,6 +32,7 @@ public:
     CLoginDevEventImp(const CLoginDevEventImp&) = delete;
     CLoginDevEventImp& operator=(const CLoginDevEventImp&) = delete;
 
+    // Builds the hidden dialog; 1 once it exists, 0 without a main window or a dialog.
     int Create();
     CVXDialog* GetDialog() const { return m_dialog.Get(); }
     // The user name and password last confirmed with OK (UTF-8).

@@ -38,9 +38,9 @@ bool CLoginDevLogic::StartLoginDev(std::string address, int port, std::string us
         return false;
     m_bLoggingIn = true;
     auto self = shared_from_this();
-    PostSearchTask(kLoopSdk, self, DialogLabel(), __LINE__, "&CLoginDevLogic::Task_StartLoginDev",
-                   "CLoginDevEventImp::OnBtnOK",
-                   std::bind(&CLoginDevLogic::Task_StartLoginDev, self, address, port, user, password));
+    CorvaneBase::PostTask(CorvaneBase::ML_SDK, self, DialogLabel(), __LINE__, "&CLoginDevLogic::Task_StartLoginDev",
+                          "CLoginDevEventImp::OnBtnOK",
+                          std::bind(&CLoginDevLogic::Task_StartLoginDev, self, address, port, user, password));
     return true;
 }
 
@@ -58,8 +58,9 @@ void CLoginDevLogic::PostReadsAndLogout(int loginId)
     };
     auto self = shared_from_this();
     for (const Step& step : steps)
-        PostSearchTask(kLoopSdk, self, DialogLabel(), __LINE__, step.name, "CLoginDevEventImp::Task_LoginDev_Ret",
-                       std::bind(step.task, self, loginId));
+        CorvaneBase::PostTask(CorvaneBase::ML_SDK, self, DialogLabel(), __LINE__,
+                              step.name, "CLoginDevEventImp::Task_LoginDev_Ret",
+                              std::bind(step.task, self, loginId));
 }
 
 void CLoginDevLogic::Task_StartLoginDev(std::string address, int port, std::string user, std::string password)
@@ -81,9 +82,9 @@ void CLoginDevLogic::Task_StartLoginDev(std::string address, int port, std::stri
         PostEndLoginDev();
         return;
     }
-    PostSearchTask(kLoopMain, owner, LogicLabel(), __LINE__, "&CLoginDevEventImp::Task_LoginDev_Ret",
-                   "CLoginDevLogic::Task_StartLoginDev",
-                   std::bind(&ILoginDevResultSink::Task_LoginDev_Ret, owner, loginId, error));
+    CorvaneBase::PostTask(CorvaneBase::ML_MAIN, owner, LogicLabel(), __LINE__, "&CLoginDevEventImp::Task_LoginDev_Ret",
+                          "CLoginDevLogic::Task_StartLoginDev",
+                          std::bind(&ILoginDevResultSink::Task_LoginDev_Ret, owner, loginId, error));
     // A failed login ends the attempt; a good one ends with its logout.
     if (loginId <= 0)
         PostEndLoginDev();
@@ -114,9 +115,10 @@ void CLoginDevLogic::Task_QueryNetInfo(int loginId)
     if (index < 0)
         result = 0;
     if (auto owner = m_wpOwner.lock())
-        PostSearchTask(kLoopMain, owner, LogicLabel(), __LINE__, "&CLoginDevEventImp::Task_QueryNetInfo_Ret",
-                       "CLoginDevLogic::Task_QueryNetInfo",
-                       std::bind(&ILoginDevResultSink::Task_QueryNetInfo_Ret, owner, record, result, index));
+        CorvaneBase::PostTask(CorvaneBase::ML_MAIN, owner, LogicLabel(), __LINE__,
+                              "&CLoginDevEventImp::Task_QueryNetInfo_Ret",
+                              "CLoginDevLogic::Task_QueryNetInfo",
+                              std::bind(&ILoginDevResultSink::Task_QueryNetInfo_Ret, owner, record, result, index));
 }
 
 void CLoginDevLogic::Task_QueryVesInfo(int loginId)
@@ -129,9 +131,10 @@ void CLoginDevLogic::Task_QueryVesInfo(int loginId)
                      ? 1
                      : 0;
     if (auto owner = m_wpOwner.lock())
-        PostSearchTask(kLoopMain, owner, LogicLabel(), __LINE__, "&CLoginDevEventImp::Task_QueryVesInfo_Ret",
-                       "CLoginDevLogic::Task_QueryVesInfo",
-                       std::bind(&ILoginDevResultSink::Task_QueryVesInfo_Ret, owner, record, result));
+        CorvaneBase::PostTask(CorvaneBase::ML_MAIN, owner, LogicLabel(), __LINE__,
+                              "&CLoginDevEventImp::Task_QueryVesInfo_Ret",
+                              "CLoginDevLogic::Task_QueryVesInfo",
+                              std::bind(&ILoginDevResultSink::Task_QueryVesInfo_Ret, owner, record, result));
 }
 
 void CLoginDevLogic::Task_QuerySysInfo(int loginId)
@@ -145,9 +148,10 @@ void CLoginDevLogic::Task_QuerySysInfo(int loginId)
                      ? 1
                      : 0;
     if (auto owner = m_wpOwner.lock())
-        PostSearchTask(kLoopMain, owner, LogicLabel(), __LINE__, "&CLoginDevEventImp::Task_QuerySysInfo_Ret",
-                       "CLoginDevLogic::Task_QuerySysInfo",
-                       std::bind(&ILoginDevResultSink::Task_QuerySysInfo_Ret, owner, record, result));
+        CorvaneBase::PostTask(CorvaneBase::ML_MAIN, owner, LogicLabel(), __LINE__,
+                              "&CLoginDevEventImp::Task_QuerySysInfo_Ret",
+                              "CLoginDevLogic::Task_QuerySysInfo",
+                              std::bind(&ILoginDevResultSink::Task_QuerySysInfo_Ret, owner, record, result));
 }
 
 void CLoginDevLogic::Task_LogoutDev(int loginId)
@@ -165,6 +169,6 @@ void CLoginDevLogic::Task_EndLoginDev()
 void CLoginDevLogic::PostEndLoginDev()
 {
     auto self = shared_from_this();
-    PostSearchTask(kLoopMain, self, LogicLabel(), __LINE__, "&CLoginDevLogic::Task_EndLoginDev",
-                   "CLoginDevLogic::Task_LogoutDev", std::bind(&CLoginDevLogic::Task_EndLoginDev, self));
+    CorvaneBase::PostTask(CorvaneBase::ML_MAIN, self, LogicLabel(), __LINE__, "&CLoginDevLogic::Task_EndLoginDev",
+                          "CLoginDevLogic::Task_LogoutDev", std::bind(&CLoginDevLogic::Task_EndLoginDev, self));
 }

@@ -4,16 +4,18 @@
 #include "Main/CLoopDrain.h"
 #include "Main/CMainFrameLayout.h"
 #include "Main/CMainFrameSdk.h"
+#include "Main/CMainFrameSysConfigHost.h"
 #include "Main/CMainFrameChildren.h"
 #include "Main/CToolBarEventImp.h"
 #include "Main/CToolBarLeftEventImp.h"
+#include "Main/CUpgradeMainFrameHost.h"
 #include "Main/CUpgradeLinkRules.h"
 #include "runtime/CVXMessageLoopManager.h"
-#include "runtime/CVXTask.h"
+#include "runtime/PostTask.h"
 #include "persist/LanguagePack.h"
 #include "runtime/MessageBox.h"
 #include "ui/VXControls.h"
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -34,19 +36,6 @@ constexpr UINT kMsgClose = 16;
 std::string SourceLabel()
 {
     return std::string(".\\Main\\") + FamilyWord() + "_MainFrame";
-}
-
-// Posts a loop-1 task bound to target, with its trace record.
-template <class T, class Method, class... Args>
-void PostToMainLoop(const std::shared_ptr<T>& target, int line, const char* taskName, const char* caller,
-                    Method method, Args... args)
-{
-    if (!target)
-        return;
-    auto task = CorvaneBase::MakeTask(target, method, args...);
-    CorvaneBase::SetTaskInfo(task, CorvaneBase::ML_MAIN, SourceLabel(), line, taskName, caller, 1);
-    if (auto loop = CVXMessageLoopManager::Instance()->GetLoop(CorvaneBase::ML_MAIN))
-        loop->PostMessage(task);
 }
 
 void FillMainFrameStyle(DialogStyle& style)
@@ -102,6 +91,7 @@ CMainFrameEventImp::~CMainFrameEventImp()
     DestroyVXDialog(m_pMainWnd);
     m_pMainWnd = nullptr;
     delete m_pMenu;
+    CMessageNotifier::GetInstance()->DestroyWindow();
 }
 
 int CMainFrameEventImp::Create()
@@ -169,8 +159,8 @@ void CMainFrameEventImp::CreateChildren()
     m_spAboutDlg = CAboutDlgEventImp::CreateInstance(self);
     m_spUserConfigDlg = CUserConfigSettingEventImp::CreateInstance(self);
     m_spSearchDev = CSearchDevEventImp::CreateInstance(self);
-    m_spSysConfig = CSysConfigEventImp::CreateInstance(self);
-    m_spUpgrade = CUpgradeEventImp::CreateInstance(self);
+    m_spSysConfig = CSysConfigEventImp::CreateInstance(std::make_shared<CMainFrameSysConfigHost>(self));
+    m_spUpgrade = CUpgradeEventImp::CreateInstance(std::make_shared<CUpgradeMainFrameHost>(self));
     m_spLoginDev = CLoginDevEventImp::CreateInstance(self);
     m_spUserSearchSettingDlg = CUserSearchSettingEventImp::CreateInstance(self);
     m_spDetailsResDlg = CDetialsResDlgEventImp::CreateInstance(self);
@@ -519,8 +509,9 @@ void CMainFrameEventImp::OnDeviceDisconnect(LONG lLoginID, const char* pchDVRIP)
                            static_cast<LONG>(action.nValue));
             break;
         case UpgradeLinkAction::DISCONNECT:
-            PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::DisConnect", "Disconnet",
-                           &CUpgradeEventImp::DisConnect, action.nValue);
+            CorvaneBase::PostMethodTask(CorvaneBase::ML_MAIN, upgrade, SourceLabel(), __LINE__,
+                                        "&CUpgradeEventImp::DisConnect", "Disconnet",
+                                        &CUpgradeEventImp::DisConnect, action.nValue);
             break;
         default:
             break;
@@ -537,21 +528,25 @@ void CMainFrameEventImp::OnDeviceReconnect(LONG lLoginID)
     for (const UpgradeLinkAction& action : CUpgradeLinkRules::OnReconnect(CopyUpgradeTasks(logic), lLoginID)) {
         switch (action.kind) {
         case UpgradeLinkAction::SET_BTN_STATE:
-            PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::SetBtnState", "Reconnet",
-                           &CUpgradeEventImp::SetBtnState, action.nValue, false);
+            CorvaneBase::PostMethodTask(CorvaneBase::ML_MAIN, upgrade, SourceLabel(), __LINE__,
+                                        "&CUpgradeEventImp::SetBtnState", "Reconnet",
+                                        &CUpgradeEventImp::SetBtnState, action.nValue, false);
             break;
         case UpgradeLinkAction::SET_START_STATE:
-            PostToMainLoop(upgrade, __LINE__, "&CUpgradeEventImp::SetStartState", "Reconnet",
-                           &CUpgradeEventImp::SetStartState, action.nValue);
+            CorvaneBase::PostMethodTask(CorvaneBase::ML_MAIN, upgrade, SourceLabel(), __LINE__,
+                                        "&CUpgradeEventImp::SetStartState", "Reconnet",
+                                        &CUpgradeEventImp::SetStartState, action.nValue);
             break;
         case UpgradeLinkAction::CLOSE_OFFLINE_MESSAGE:
-            PostToMainLoop(shared_from_this(), __LINE__, "&CMainFrameEventImp::CloseOfflineMessage", "Reconnet",
-                           &CMainFrameEventImp::CloseOfflineMessage, static_cast<LONG>(action.nValue));
+            CorvaneBase::PostMethodTask(CorvaneBase::ML_MAIN, shared_from_this(), SourceLabel(), __LINE__,
+                                        "&CMainFrameEventImp::CloseOfflineMessage", "Reconnet",
+                                        &CMainFrameEventImp::CloseOfflineMessage, static_cast<LONG>(action.nValue));
             break;
         case UpgradeLinkAction::START_UPGRADE:
             // The upgrade logic belongs to loop 1; the restart is posted there.
-            PostToMainLoop(logic, __LINE__, "&CUpgradeUILogic::StartUpgrade", "Reconnet",
-                           &CUpgradeUILogic::StartUpgrade, static_cast<LONG>(action.nValue), 1);
+            CorvaneBase::PostMethodTask(CorvaneBase::ML_MAIN, logic, SourceLabel(), __LINE__,
+                                        "&CUpgradeUILogic::StartUpgrade", "Reconnet",
+                                        &CUpgradeUILogic::StartUpgrade, static_cast<LONG>(action.nValue), 1);
             break;
         default:
             break;

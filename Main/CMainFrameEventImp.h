@@ -82,6 +82,8 @@ public:
     CVXDialog* GetMainWindow() const { return m_pMainWnd; }
     int GetCurrentView() const { return m_nCurView; }
     RECT GetViewsRect() const { return m_rcViews; }
+    // The device work running now: RunningJob bits (Main/RunningJobs.h).
+    unsigned RunningJobs() const;
 
     // Shows view 0 (search), 3 (system configuration) or 4 (upgrade); any other value
     // hides the current view. Returns 1.

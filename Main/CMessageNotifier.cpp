@@ -13,20 +13,14 @@ using VX_SOFT_BASE::CVXLocalTime;
 
 namespace {
 
-constexpr ULONG kVisibleTabStop = 0x10010000;
-constexpr ULONG kListStyle = 0x10010001;  // visible, tab stop, report view
+constexpr ULONG kListStyle = WS_VISIBLE | WS_TABSTOP | LVS_REPORT;
 constexpr int kQtDialog = 0x3;
 constexpr ULONG kQtTool = 0xb;
 constexpr ULONG kQtStaysOnTop = 0x40000;
 constexpr UINT kKeyEscape = 27;
 constexpr UINT kColumnAlign = 0x8824;  // left, vertically centred, single line
 
-struct StyleText {
-    int index;
-    const wchar_t* value;
-};
-
-const StyleText kWindowSkin[] = {
+const DialogStyleText kWindowSkin[] = {
     {0, L"Frame.png"},        {1, L"bg_monitor.png"},  {2, L"tile"},           {3, L"000000"},
     {4, L"0,0,10,27"},        {5, L"tile"},            {6, L"30,0,1,27"},      {7, L"stretch"},
     {8, L"138,0,10,27"},      {10, L"0,27,1,80"},      {12, L"0,110,1,20"},    {14, L"0,110,1,20"},
@@ -92,8 +86,7 @@ std::shared_ptr<CMessageNotifier> CMessageNotifier::GetInstance()
 void CMessageNotifier::InitDialogSkin()
 {
     m_spSkin = std::make_shared<DialogStyle>();
-    for (const StyleText& t : kWindowSkin)
-        *m_spSkin->TextAt(t.index) = t.value;
+    SetDialogStyleTexts(*m_spSkin, kWindowSkin);
     m_spSkin->bFlag = 1;
 }
 
@@ -148,7 +141,7 @@ void CMessageNotifier::Dlg_OnInit(int /*bCreateControls*/)
     if (m_pTop) {
         ImageButtonStyle skin = PinSkin(L"btn_settop_normal.png", L"btn_settop_over.png");
         m_pTop->SetSkin(&skin);
-        m_pTop->Create(L"", kVisibleTabStop, pinRect, wnd, IDC_TOP);
+        m_pTop->Create(L"", WS_VISIBLE | WS_TABSTOP, pinRect, wnd, IDC_TOP);
         m_pTop->SetToolTipText(Translate(L"Top"));
         m_pTop->ShowWindow(0);
     }
@@ -156,7 +149,7 @@ void CMessageNotifier::Dlg_OnInit(int /*bCreateControls*/)
     if (m_pAutoHide) {
         ImageButtonStyle skin = PinSkin(L"btn_setHide_normal.png", L"btn_setHide_down.png");
         m_pAutoHide->SetSkin(&skin);
-        m_pAutoHide->Create(L"", kVisibleTabStop, pinRect, wnd, IDC_AUTOHIDE);
+        m_pAutoHide->Create(L"", WS_VISIBLE | WS_TABSTOP, pinRect, wnd, IDC_AUTOHIDE);
         m_pAutoHide->SetToolTipText(Translate(L"Auto hide"));
     }
     // No sink: its click reaches the notifier through the message map.
@@ -164,7 +157,7 @@ void CMessageNotifier::Dlg_OnInit(int /*bCreateControls*/)
     if (m_pClear) {
         ImageButtonStyle skin = PinSkin(L"btn_clear_normal.png", L"btn_clear_over.png");
         m_pClear->SetSkin(&skin);
-        m_pClear->Create(L"", kVisibleTabStop, RECT{400, 4, 420, 24}, wnd, IDC_CLEAR);
+        m_pClear->Create(L"", WS_VISIBLE | WS_TABSTOP, RECT{400, 4, 420, 24}, wnd, IDC_CLEAR);
         m_pClear->SetToolTipText(Translate(L"Clear"));
     }
     m_pList = CreateVXListCtrl(nullptr);
@@ -229,6 +222,16 @@ void CMessageNotifier::CloseWindow()
 {
     if (m_dialog)
         m_dialog->SendDlgMessage(16, 0, 0);
+}
+
+void CMessageNotifier::DestroyWindow()
+{
+    m_dialog.Reset();
+    m_pList = nullptr;
+    m_pClear = nullptr;
+    m_pAutoHide = nullptr;
+    m_pTop = nullptr;
+    m_nLineCount = 0;
 }
 
 void CMessageNotifier::OnBtnClear()

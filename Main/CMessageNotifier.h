@@ -5,7 +5,7 @@
 // loop that calls Notify.
 #pragma once
 
-#include "Main/CDialogOwner.h"
+#include "ui/CDialogOwner.h"
 #include "ui/VXButton.h"
 #include "ui/VXDialog.h"
 
@@ -34,6 +34,9 @@ public:
     void Notify(const std::wstring& text, int show);
     // Hides the window through its reject path.
     void CloseWindow();
+    // Deletes the window and its lines; the main frame that built it does so when it goes,
+    // while the application still exists.
+    void DestroyWindow();
 
     void InitDialogSkin();
     void InitListSkin();

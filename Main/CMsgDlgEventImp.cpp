@@ -1,6 +1,6 @@
 #include "Main/CMsgDlgEventImp.h"
 
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "Main/MsgDlgLayout.h"
 #include "persist/LanguagePack.h"
 #include "ui/VXFactory.h"
@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr ULONG kVisible = 0x10000000;
-constexpr ULONG kVisibleTabStop = 0x10010000;
 constexpr ULONG kHidden = 0x10000;
 // Centred, vertically centred, word-wrapped.
 constexpr UINT kTextAlign = 0x2015;
@@ -58,7 +56,7 @@ void CMsgDlgEventImp::Dlg_OnInit(int bCreateControls)
     int textHeight = 18;
     if (m_pText) {
         m_pText->SetTextAlignFlag(kTextAlign);
-        m_pText->Create(m_strText.c_str(), kVisibleTabStop, RECT{20, 37, 300, 55}, wnd, 0);
+        m_pText->Create(m_strText.c_str(), WS_VISIBLE | WS_TABSTOP, RECT{20, 37, 300, 55}, wnd, 0);
         m_pText->GetTextSize(textWidth, textHeight);
     }
     const MsgDlgLayout layout = LayoutMsgDlg(m_nType, textWidth, textHeight);
@@ -86,7 +84,7 @@ void CMsgDlgEventImp::Dlg_OnInit(int bCreateControls)
     if (m_pClose) {
         ImageButtonStyle closeSkin =
             ButtonSkin(L"close-normal.png", L"close-hover.png", L"close-pressed.png", L"close-disabled.png");
-        m_pClose->Create(L"", kVisible, RECT{kMsgDlgWidth - 25, 2, kMsgDlgWidth - 1, 26}, wnd, IDC_CLOSE);
+        m_pClose->Create(L"", WS_VISIBLE, RECT{kMsgDlgWidth - 25, 2, kMsgDlgWidth - 1, 26}, wnd, IDC_CLOSE);
         m_pClose->SetSkin(&closeSkin);
         m_pClose->SetToolTipText(Translate(L"Close"));
         m_pClose->ShowWindow(layout.showClose ? 1 : 0);

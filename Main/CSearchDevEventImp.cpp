@@ -14,7 +14,7 @@
 #include "runtime/TextHelpers.h"
 #include "ui/VXControls.h"
 #include "ui/controls/ListNotify.h"
-#include "variant/SearchViewVariant.h"
+#include "variant/FamilyRecord.h"
 
 #include <QString>
 
@@ -66,12 +66,6 @@ ImageButtonStyle RowButtonSkin(const std::wstring& stem)
     return ButtonSkin(stem, L"_n.png", L"_h.png", L"_p.png", L"_d.png");
 }
 
-std::string Upper(std::string text)
-{
-    ToUpperAscii(text);
-    return text;
-}
-
 std::string CellTextUtf8(const CVXListCtrl* list, int row, int col)
 {
     wchar_t buffer[64] = {};
@@ -81,7 +75,7 @@ std::string CellTextUtf8(const CVXListCtrl* list, int row, int col)
 
 bool SameMac(const std::string& a, const std::string& b)
 {
-    return Upper(a) == Upper(b);
+    return UpperAscii(a) == UpperAscii(b);
 }
 
 } // namespace
@@ -143,7 +137,7 @@ void CSearchDevEventImp::Init()
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
     const RECT rect = {68, 0, 1000, 62};
-    m_pView->Create(nullptr, L"ModifyIPs", 0x50000000, rect, mainFrame->GetMainWindow()->GetUIWnd(), IDC_VIEW);
+    m_pView->Create(nullptr, L"ModifyIPs", WS_CHILD | WS_VISIBLE, rect, mainFrame->GetMainWindow()->GetUIWnd(), IDC_VIEW);
 }
 
 int CSearchDevEventImp::OnCreate()
@@ -159,7 +153,7 @@ void CSearchDevEventImp::CreateControls()
 
     m_pTitlePic = CreateVXPictureCtrl(nullptr);
     if (m_pTitlePic) {
-        m_pTitlePic->Create(L"", 0x50000000, RECT{0, 0, 1, 34}, parent, static_cast<UINT>(-1));
+        m_pTitlePic->Create(L"", WS_CHILD | WS_VISIBLE, RECT{0, 0, 1, 34}, parent, static_cast<UINT>(-1));
         m_pTitlePic->SetImage(L"tittle.png");
         m_pTitlePic->ShowWindow(0);
     }
@@ -167,7 +161,7 @@ void CSearchDevEventImp::CreateControls()
     if (m_pAllTab) {
         ImageRadioBox skin = TabSkin(L"tabAll_Check.png", L"tabAll_unCheck.png");
         m_pAllTab->SetSkin(&skin);
-        m_pAllTab->Create(Translate(L"All"), 0x10010000, RECT{20, 8, 120, 44}, parent, IDC_TAB_ALL);
+        m_pAllTab->Create(Translate(L"All"), WS_VISIBLE | WS_TABSTOP, RECT{20, 8, 120, 44}, parent, IDC_TAB_ALL);
         m_pAllTab->SetTextOffset(-100);
         m_pAllTab->ShowWindow(0);
     }
@@ -175,7 +169,7 @@ void CSearchDevEventImp::CreateControls()
     if (m_pFilterTab) {
         ImageRadioBox skin = TabSkin(L"tabFilter_Check.png", L"tabFilter_unCheck.png");
         m_pFilterTab->SetSkin(&skin);
-        m_pFilterTab->Create(Translate(L"Filter"), 0x10010000, RECT{20, 8, 120, 44}, parent, IDC_TAB_FILTER);
+        m_pFilterTab->Create(Translate(L"Filter"), WS_VISIBLE | WS_TABSTOP, RECT{20, 8, 120, 44}, parent, IDC_TAB_FILTER);
         m_pFilterTab->SetTextOffset(-110);
         m_pFilterTab->SetCheck(1);
         m_pFilterTab->ShowWindow(0);
@@ -186,12 +180,12 @@ void CSearchDevEventImp::CreateControls()
     m_pListBackView = CreateVXView(nullptr);
     if (m_pListBackView) {
         m_pListBackView->SetBGClr(0xF5EFED);
-        m_pListBackView->Create(nullptr, L"", 0x10000000, RECT{0, 0, 300, 300}, parent, 0);
+        m_pListBackView->Create(nullptr, L"", WS_VISIBLE, RECT{0, 0, 300, 300}, parent, 0);
     }
     m_pListCtrl = CreateVXListCtrl(this);
     if (m_pListCtrl) {
         SetListSkin();
-        m_pListCtrl->Create(0x10010001, RECT{0, 0, 300, 300}, parent, IDC_LIST, true);
+        m_pListCtrl->Create(WS_VISIBLE | WS_TABSTOP | LVS_REPORT, RECT{0, 0, 300, 300}, parent, IDC_LIST, true);
         // The list does not take its visibility from the style.
         m_pListCtrl->ShowWindow(1);
         m_pListCtrl->SetHeaderSortEnable(1);
@@ -210,7 +204,7 @@ void CSearchDevEventImp::CreateControls()
             return button;
         ImageButtonStyle skin = FourStateSkin(stem);
         button->SetSkin(&skin);
-        button->Create(Translate(text), 0x10010000, RECT{0, 0, 160, 30}, parent, id);
+        button->Create(Translate(text), WS_VISIBLE | WS_TABSTOP, RECT{0, 0, 160, 30}, parent, id);
         return button;
     };
     m_pBatchModifyBtn = makeButton(L"  Batch Modify IP", L"modify_ip", IDC_BATCH_MODIFY);
@@ -222,7 +216,7 @@ void CSearchDevEventImp::CreateControls()
         CVXStatic* label = CreateVXStatic(this);
         if (!label)
             return label;
-        label->Create(text, 0x10000000, RECT{0, 0, width, 20}, parent, 0);
+        label->Create(text, WS_VISIBLE, RECT{0, 0, width, 20}, parent, 0);
         label->SetTextAlignFlag(align);
         label->SetTextColor(colour);
         label->SetTextSize(size);
@@ -258,7 +252,7 @@ void CSearchDevEventImp::OnSize(UINT /*nType*/, int cx, int cy)
 {
     if (!m_pTitlePic)
         return;
-    const bool manualAdd = SearchViewHasManualAdd();
+    const bool manualAdd = Family().search.bManualAdd;
     if (m_pManualAddBtn && !manualAdd)
         m_pManualAddBtn->ShowWindow(0);
     auto move = [](auto* control, LONG l, LONG t, LONG r, LONG b) {
@@ -414,13 +408,13 @@ bool CSearchDevEventImp::PassesFilter(const DEVICE_NET_INFO_EX& record)
     const std::string model = FieldText(record.szDetailType);
     if (mask != DEVICE_CATEGORY_FAMILY || (!IsFamilyDeviceType(type) && !IsFamilyDeviceType(model)))
         return false;
-    const std::string filter = Upper(m_spFilterMain->GetFilterText());
+    const std::string filter = UpperAscii(m_spFilterMain->GetFilterText());
     if (filter.empty())
         return true;
     const std::string texts[] = {FieldText(record.szGateway), FieldText(record.szSerialNo), FieldText(record.szMac),
                                  type, FieldText(record.szSoftwareVersion), FieldText(record.szIP), model};
     for (const std::string& text : texts)
-        if (Upper(text).find(filter) != std::string::npos)
+        if (UpperAscii(text).find(filter) != std::string::npos)
             return true;
     return false;
 }
@@ -452,7 +446,7 @@ void CSearchDevEventImp::SetRowButtons(const DEVICE_NET_INFO_EX& record, int row
     if (!m_pListCtrl || row >= m_pListCtrl->GetItemCount())
         return;
     const wchar_t* icon = nullptr;
-    switch (GetDeviceCategory(Upper(FieldText(record.szDeviceType)))) {
+    switch (GetDeviceCategory(UpperAscii(FieldText(record.szDeviceType)))) {
     case DEVICE_CATEGORY_IPC:
         icon = L"/icon_ipc.png";
         break;
@@ -470,10 +464,10 @@ void CSearchDevEventImp::SetRowButtons(const DEVICE_NET_INFO_EX& record, int row
     }
     if (icon)
         m_pListCtrl->SetItemIcon(row, COL_TYPE, GetSkinFilePath(icon).c_str());
-    m_pListCtrl->SetItemWidget(row, COL_OPERATE, Translate(SearchViewModifyTipKey()), Translate(L"Details"),
+    m_pListCtrl->SetItemWidget(row, COL_OPERATE, Translate(Family().search.szModifyTipKey), Translate(L"Details"),
                                Translate(L"Web Login"), RowButtonSkin(L"list_ip"), RowButtonSkin(L"digital"),
                                RowButtonSkin(L"ie"));
-    if (!SearchViewHasWebLogin())
+    if (!Family().search.bWebLogin)
         m_pListCtrl->SetItemShow(row, COL_OPERATE, IDC_ROW_WEB_LOGIN, false);
 }
 
@@ -616,7 +610,7 @@ void CSearchDevEventImp::OnHeaderSort(void* pNotify, LPARAM /*nID*/)
     std::unordered_map<std::string, const DEVICE_INFO_PTR*> firstByMacAndIP;
     firstByMacAndIP.reserve(devices.size());
     for (const DEVICE_INFO_PTR& dev : devices)
-        firstByMacAndIP.emplace(Upper(FieldText(dev->stSearchInfo.szMac)) + '\n' + FieldText(dev->stSearchInfo.szIP),
+        firstByMacAndIP.emplace(UpperAscii(FieldText(dev->stSearchInfo.szMac)) + '\n' + FieldText(dev->stSearchInfo.szIP),
                                 &dev);
     // The rows' devices themselves, not copies of them: the rows are listed again from them below,
     // numbered in their new order.
@@ -625,7 +619,7 @@ void CSearchDevEventImp::OnHeaderSort(void* pNotify, LPARAM /*nID*/)
     for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row) {
         const std::string ip = CellTextUtf8(m_pListCtrl, row, COL_IP);
         const std::string mac = CellTextUtf8(m_pListCtrl, row, COL_MAC);
-        auto found = firstByMacAndIP.find(Upper(mac) + '\n' + ip);
+        auto found = firstByMacAndIP.find(UpperAscii(mac) + '\n' + ip);
         if (found == firstByMacAndIP.end())
             continue;
         (*found->second)->nTag = row;

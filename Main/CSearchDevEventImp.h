@@ -5,6 +5,7 @@
 #pragma once
 
 #include "IPConfig/ModifyIPCommands.h"
+#include "Main/RunningJobs.h"
 #include "Main/IDeviceListHost.h"
 #include "ui/VXButton.h"
 #include "ui/VXListCtrl.h"
@@ -140,12 +141,10 @@ private:
     RECT SelectedCaptionRect() const;
     int CheckedRowCount() const;
     std::shared_ptr<CDeviceListUILogic> DeviceList() const;
-    // Refusal boxes; false when the job runs (and the box was shown).
-    bool RefuseWhileSearching(void* parent) const;
-    bool RefuseWhileManualAdding(void* parent) const;
-    bool RefuseWhileConfiguring(void* parent) const;
-    bool RefuseWhileModifying(void* parent) const;
-    bool RefuseWhileUpgrading(void* parent, const wchar_t* text) const;
+    // The refusal box of the first job of the order that runs, over parent (a running
+    // configuration's over configParent); false when one runs.
+    bool RefuseWhileRunning(std::initializer_list<RunningJob> order, void* parent, void* configParent,
+                            bool bSearchStart = false) const;
     int ShowBox(const wchar_t* text, const wchar_t* title, void* parent, int type = 0) const;
     void* MainWindowUI() const;
     // The search range, when it is part of the search, within the dialog's limits.

@@ -2,6 +2,7 @@
 #include "Main/CSearchDevEventImp.h"
 
 #include "IPConfig/ModifyIPCommands.h"
+#include "Main/CDesktopLauncher.h"
 #include "Main/CDeviceListUILogic.h"
 #include "Main/CMainFrameChildren.h"
 #include "Main/CMainFrameEventImp.h"
@@ -11,7 +12,6 @@
 #include "persist/LanguagePack.h"
 #include "persist/SaveToExcel.h"
 #include "persist/SdkErrorText.h"
-#include "platform/ShellOpen.h"
 #include "runtime/IPAddress.h"
 #include "runtime/MessageBox.h"
 #include "ui/VXControls.h"
@@ -24,6 +24,10 @@
 namespace {
 // The chosen path, in bytes, must fit a 520-byte path buffer with its terminator.
 constexpr size_t kMaxPathBytes = 519;
+
+// What a manual add or a delete waits for, in the order it asks.
+constexpr std::initializer_list<RunningJob> kListChangeOrder = {RUNNING_SEARCH, RUNNING_MANUAL_ADD, RUNNING_CONFIG,
+                                                                RUNNING_MODIFY_IP, RUNNING_UPGRADE};
 
 bool EndsWithNoCase(const std::string& text, const std::string& tail)
 {
@@ -59,49 +63,15 @@ void* CSearchDevEventImp::MainWindowUI() const
     return mainFrame && mainFrame->GetMainWindow() ? mainFrame->GetMainWindow()->GetUIWnd() : nullptr;
 }
 
-bool CSearchDevEventImp::RefuseWhileSearching(void* parent) const
-{
-    auto deviceList = DeviceList();
-    if (!deviceList || !deviceList->IsSearching())
-        return true;
-    ShowBox(L"Searching,please wait...", L"Attention", parent);
-    return false;
-}
-
-bool CSearchDevEventImp::RefuseWhileManualAdding(void* parent) const
-{
-    auto deviceList = DeviceList();
-    if (!deviceList || !deviceList->IsManualAdding())
-        return true;
-    ShowBox(L"Manual add,please wait...", L"Attention", parent);
-    return false;
-}
-
-bool CSearchDevEventImp::RefuseWhileConfiguring(void* parent) const
+bool CSearchDevEventImp::RefuseWhileRunning(std::initializer_list<RunningJob> order, void* parent,
+                                            void* configParent, bool bSearchStart) const
 {
     auto mainFrame = m_wpMainFrame.lock();
-    auto sysConfig = mainFrame ? mainFrame->GetSysConfigEventImp() : nullptr;
-    if (!sysConfig || !sysConfig->IsConfiguring())
+    const unsigned running = (mainFrame ? mainFrame->RunningJobs() : 0) | (IsModifying() ? unsigned(RUNNING_MODIFY_IP) : 0u);
+    const unsigned job = FirstRunningJob(running, order);
+    if (!job)
         return true;
-    ShowBox(L"Setting,please wait...", L"Attention", parent);
-    return false;
-}
-
-bool CSearchDevEventImp::RefuseWhileModifying(void* parent) const
-{
-    if (!IsModifying())
-        return true;
-    ShowBox(L"Modifying,please wait...", L"Attention", parent);
-    return false;
-}
-
-bool CSearchDevEventImp::RefuseWhileUpgrading(void* parent, const wchar_t* text) const
-{
-    auto mainFrame = m_wpMainFrame.lock();
-    auto upgrade = mainFrame ? mainFrame->GetUpgradeEventImp() : nullptr;
-    if (!upgrade || !upgrade->IsUpgrading())
-        return true;
-    ShowBox(text, L"Attention", parent);
+    ShowBox(RunningJobRefusalKey(job, bSearchStart), L"Attention", job == RUNNING_CONFIG ? configParent : parent);
     return false;
 }
 
@@ -124,13 +94,13 @@ bool CSearchDevEventImp::CheckSearchRange() const
 void CSearchDevEventImp::StartSearch()
 {
     void* parent = MainWindowUI();
-    if (!RefuseWhileModifying(parent) || !RefuseWhileUpgrading(parent, L"Now upgrading,please wait..."))
+    if (!RefuseWhileRunning({RUNNING_MODIFY_IP, RUNNING_UPGRADE}, parent, parent, true))
         return;
     auto mainFrame = m_wpMainFrame.lock();
     if (auto upgrade = mainFrame ? mainFrame->GetUpgradeEventImp() : nullptr)
         if (auto logic = upgrade->GetUpgradeUILogic())
             logic->ClearVecTask();
-    if (!RefuseWhileConfiguring(parent) || !RefuseWhileManualAdding(parent))
+    if (!RefuseWhileRunning({RUNNING_CONFIG, RUNNING_MANUAL_ADD}, parent, parent))
         return;
     if (!CheckSearchRange())
         return;
@@ -155,8 +125,7 @@ void CSearchDevEventImp::ManualAdd(std::string ip)
 void CSearchDevEventImp::OnBtnManualAdd()
 {
     void* parent = MainWindowUI();
-    if (!RefuseWhileSearching(parent) || !RefuseWhileManualAdding(parent) || !RefuseWhileConfiguring(GetUIWnd()) ||
-        !RefuseWhileModifying(parent) || !RefuseWhileUpgrading(parent, L"Upgrading,please wait..."))
+    if (!RefuseWhileRunning(kListChangeOrder, parent, GetUIWnd()))
         return;
     if (auto deviceList = DeviceList())
         deviceList->StopSearch(0);
@@ -293,7 +262,7 @@ void CSearchDevEventImp::OnBtnWebLogin()
     const QUrl url = BuildWebLoginUrl(ip, static_cast<unsigned>(m_nSelWebPort));
     if (url.isEmpty())
         return;
-    ShellOpenUrl(url);
+    CDesktopLauncher::OpenWebAddress(url.toString(QUrl::FullyEncoded));
 }
 
 bool CSearchDevEventImp::ChooseFile(bool save, std::string& path)
@@ -350,7 +319,7 @@ void CSearchDevEventImp::OnBtnExport()
 void CSearchDevEventImp::OnBtnImport()
 {
     void* parent = MainWindowUI();
-    if (!RefuseWhileSearching(parent) || !RefuseWhileManualAdding(parent))
+    if (!RefuseWhileRunning({RUNNING_SEARCH, RUNNING_MANUAL_ADD}, parent, parent))
         return;
     auto deviceList = DeviceList();
     if (!deviceList)
@@ -389,8 +358,7 @@ void CSearchDevEventImp::OnBtnImport()
 void CSearchDevEventImp::OnBtnDelete()
 {
     void* parent = MainWindowUI();
-    if (!RefuseWhileSearching(parent) || !RefuseWhileManualAdding(parent) || !RefuseWhileConfiguring(GetUIWnd()) ||
-        !RefuseWhileModifying(parent) || !RefuseWhileUpgrading(parent, L"Upgrading,please wait..."))
+    if (!RefuseWhileRunning(kListChangeOrder, parent, GetUIWnd()))
         return;
     DeleteSelectedDevices();
 }

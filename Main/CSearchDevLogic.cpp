@@ -55,8 +55,9 @@ public:
         if (it == m_mapOwners.end())
             return;
         if (auto owner = it->second.lock())
-            PostSearchTask(kLoopMain, owner, SourceLabel(), __LINE__, "&CDeviceListUILogic::Task_InsertDevice",
-                           "SearchDevicesCB", std::bind(&CDeviceListUILogic::Task_InsertDevice, owner, dev));
+            CorvaneBase::PostTask(CorvaneBase::ML_MAIN, owner, SourceLabel(), __LINE__,
+                                  "&CDeviceListUILogic::Task_InsertDevice",
+                                  "SearchDevicesCB", std::bind(&CDeviceListUILogic::Task_InsertDevice, owner, dev));
     }
 
 private:
@@ -95,8 +96,9 @@ void SearchDevicesCBIPs(DEVICE_NET_INFO_EX* record, void* userData)
     auto* job = static_cast<IPLIST_SCAN_JOB*>(userData);
     if (auto owner = job->wpDevList.lock()) {
         DEVICE_INFO_PTR dev = NewFoundDevice(record, 0);
-        PostSearchTask(kLoopMain, owner, SourceLabel(), __LINE__, "&CDeviceListUILogic::Task_InsertDevice",
-                       "SearchDevicesCBIPs", std::bind(&CDeviceListUILogic::Task_InsertDevice, owner, dev));
+        CorvaneBase::PostTask(CorvaneBase::ML_MAIN, owner, SourceLabel(), __LINE__,
+                              "&CDeviceListUILogic::Task_InsertDevice",
+                              "SearchDevicesCBIPs", std::bind(&CDeviceListUILogic::Task_InsertDevice, owner, dev));
     }
 }
 
@@ -209,37 +211,40 @@ void CSearchDevLogic::Task_PreStartSearch(int type, int count, std::string start
         }
     }
     if (auto owner = m_wpDevListLogic.lock())
-        PostSearchTask(kLoopMain, owner, SourceLabel(), __LINE__, "&CDeviceListUILogic::Task_PreStartSearch_Ret",
-                       "CSearchDevLogic::Task_PreStartSearch",
-                       std::bind(&CDeviceListUILogic::Task_PreStartSearch_Ret, owner, type, count, startIP, kept));
+        CorvaneBase::PostTask(CorvaneBase::ML_MAIN, owner, SourceLabel(), __LINE__,
+                              "&CDeviceListUILogic::Task_PreStartSearch_Ret",
+                              "CSearchDevLogic::Task_PreStartSearch",
+                              std::bind(&CDeviceListUILogic::Task_PreStartSearch_Ret, owner, type, count, startIP, kept));
 }
 
 void CSearchDevLogic::Task_StartSearch(int type, int count, std::string startIP)
 {
     bool failed = RunSearch(type, count, startIP, false);
     if (auto owner = m_wpDevListLogic.lock())
-        PostSearchTask(kLoopMain, owner, SourceLabel(), __LINE__, "&CDeviceListUILogic::Task_StartSearch_Ret",
-                       "CSearchDevLogic::Task_StartSearch",
-                       std::bind(&CDeviceListUILogic::Task_StartSearch_Ret, owner, failed));
+        CorvaneBase::PostTask(CorvaneBase::ML_MAIN, owner, SourceLabel(), __LINE__,
+                              "&CDeviceListUILogic::Task_StartSearch_Ret",
+                              "CSearchDevLogic::Task_StartSearch",
+                              std::bind(&CDeviceListUILogic::Task_StartSearch_Ret, owner, failed));
 }
 
 void CSearchDevLogic::Task_StartSearch_ManulAdd(int type, int count, std::string ip)
 {
     RunSearch(type, count, ip, true);
     if (auto owner = m_wpDevListLogic.lock())
-        PostSearchTask(kLoopMain, owner, SourceLabel(), __LINE__,
-                       "&CDeviceListUILogic::Task_StartSearch_ManulAdd_Ret",
-                       "CSearchDevLogic::Task_StartSearch_ManulAdd",
-                       std::bind(&CDeviceListUILogic::Task_StartSearch_ManulAdd_Ret, owner, ip));
+        CorvaneBase::PostTask(CorvaneBase::ML_MAIN, owner, SourceLabel(), __LINE__,
+                              "&CDeviceListUILogic::Task_StartSearch_ManulAdd_Ret",
+                              "CSearchDevLogic::Task_StartSearch_ManulAdd",
+                              std::bind(&CDeviceListUILogic::Task_StartSearch_ManulAdd_Ret, owner, ip));
 }
 
 void CSearchDevLogic::Task_StopSearch(int refilter, int view)
 {
     StopBroadcast();
     if (auto owner = m_wpDevListLogic.lock())
-        PostSearchTask(kLoopMain, owner, SourceLabel(), __LINE__, "&CDeviceListUILogic::Task_StopSearch_Ret",
-                       "CSearchDevLogic::Task_StopSearch",
-                       std::bind(&CDeviceListUILogic::Task_StopSearch_Ret, owner, refilter, view));
+        CorvaneBase::PostTask(CorvaneBase::ML_MAIN, owner, SourceLabel(), __LINE__,
+                              "&CDeviceListUILogic::Task_StopSearch_Ret",
+                              "CSearchDevLogic::Task_StopSearch",
+                              std::bind(&CDeviceListUILogic::Task_StopSearch_Ret, owner, refilter, view));
 }
 
 bool CSearchDevLogic::RunSearch(int type, int count, const std::string& startIP, bool manualAdd)

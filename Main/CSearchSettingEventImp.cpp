@@ -63,7 +63,7 @@ void CSearchSettingEventImp::Dlg_OnInit(int bCreateControls)
             return box;
         ImageCheckBox skin = SearchCheckSkin(false);
         box->SetSkin(&skin);
-        box->Create("", 0x50000000, rc, parent, id);
+        box->Create("", WS_CHILD | WS_VISIBLE, rc, parent, id);
         // The check box does not take its visibility from the style.
         box->ShowWindow(1);
         box->SetCheck(checked ? 1 : 0);
@@ -71,14 +71,14 @@ void CSearchSettingEventImp::Dlg_OnInit(int bCreateControls)
     };
     auto label = [&](const wchar_t* text, RECT rc) {
         if (CVXStatic* s = CreateVXStatic(nullptr)) {
-            s->Create(Translate(text), 0x50000000, rc, parent, 0);
+            s->Create(Translate(text), WS_CHILD | WS_VISIBLE, rc, parent, 0);
             s->SetTextAlignFlag(0);
         }
     };
     auto address = [&](UINT id, RECT rc, const std::wstring& value) {
         CVXIPAddressCtrl* a = CreateVXIPAddressCtrl(nullptr);
         if (a) {
-            a->Create(0x50000000, rc, parent, id);
+            a->Create(WS_CHILD | WS_VISIBLE, rc, parent, id);
             WriteAddress(a, value);
         }
         return a;
@@ -99,7 +99,7 @@ void CSearchSettingEventImp::Dlg_OnInit(int bCreateControls)
         skin.strPressed = L"btn_down.png";
         skin.strDisabled = L"btn_dis.png";
         m_pOK->SetSkin(&skin);
-        m_pOK->Create(Translate(L"OK"), 0x50000000, RECT{520, 295, 592, 320}, parent, IDC_OK);
+        m_pOK->Create(Translate(L"OK"), WS_CHILD | WS_VISIBLE, RECT{520, 295, 592, 320}, parent, IDC_OK);
     }
 }
 

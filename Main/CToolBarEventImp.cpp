@@ -10,9 +10,6 @@
 #include <cwchar>
 
 namespace {
-constexpr ULONG kStyleVisible = 0x10000000;
-constexpr ULONG kStyleStatic = 0x10010000;
-constexpr ULONG kStyleChild = 0x50000000;
 constexpr UINT kMsgClose = 16;
 constexpr int kAnswerCancel = 2;
 constexpr UINT kNoID = static_cast<UINT>(-1);
@@ -60,7 +57,7 @@ int CToolBarEventImp::Create()
         return 0;
     m_pView->SetBGClr(0xFFFFFF);
     const RECT rect = {68, 0, 1000, 80};
-    return m_pView->Create(L"ToolBar", L"", kStyleChild, rect, mainFrame->GetMainWindow()->GetUIWnd(), 101);
+    return m_pView->Create(L"ToolBar", L"", WS_CHILD | WS_VISIBLE, rect, mainFrame->GetMainWindow()->GetUIWnd(), 101);
 }
 
 CVXButton* CToolBarEventImp::CreateImageButton(int nID, const wchar_t* normal, const wchar_t* hover,
@@ -90,28 +87,28 @@ int CToolBarEventImp::OnCreate()
         m_pStaticCount->SetTextColor(0xFFB270);
         m_pStaticCount->SetTextSize(40);
         m_pStaticCount->SetTextAlignFlag(0x25);
-        m_pStaticCount->Create(L"0", kStyleStatic, kRectCount, parent, kNoID);
+        m_pStaticCount->Create(L"0", WS_VISIBLE | WS_TABSTOP, kRectCount, parent, kNoID);
     }
     m_pStaticCaption = CreateVXStatic(nullptr);
     if (m_pStaticCaption) {
         m_pStaticCaption->SetTextSize(20);
         m_pStaticCaption->SetTextAlignFlag(0x20);
-        m_pStaticCaption->Create(Translate(L"Devices ware found"), kStyleStatic, kRectCaption, parent, kNoID);
+        m_pStaticCaption->Create(Translate(L"Devices ware found"), WS_VISIBLE | WS_TABSTOP, kRectCaption, parent, kNoID);
     }
     m_pPackage = CreateVXPictureCtrl(nullptr);
     if (m_pPackage) {
         m_pPackage->SetImage(g_nLanguage == 1 ? L"package_center_chn.png" : L"package_center.png");
-        m_pPackage->Create(L"", kStyleChild, RECT{15, 20, 233, 62}, parent, kNoID);
+        m_pPackage->Create(L"", WS_CHILD | WS_VISIBLE, RECT{15, 20, 233, 62}, parent, kNoID);
         m_pPackage->ShowWindow(0);
     }
 
     const RECT rcRefresh = kRectRefresh;
     m_pBtnRefresh = CreateImageButton(ID_BTN_REFRESH, L"update_n.png", L"update_h.png", L"update_p.png",
-                                      L"update_d.png", kStyleVisible, rcRefresh,
+                                      L"update_d.png", WS_VISIBLE, rcRefresh,
                                       L"Refresh to restart search devices.");
     m_pBusy = CreateVXPictureEx(nullptr);
     if (m_pBusy) {
-        m_pBusy->Create(L"", kStyleVisible, rcRefresh, parent, 0);
+        m_pBusy->Create(L"", WS_VISIBLE, rcRefresh, parent, 0);
         m_pBusy->Load(L"update_p.gif", 1);
         m_pBusy->ShowWindow(0);
     }
@@ -119,11 +116,11 @@ int CToolBarEventImp::OnCreate()
     const RECT rcMethod = kRectSearchMethod;
     if (g_nLanguage != 0)
         m_pBtnSearchMethod = CreateImageButton(ID_BTN_SEARCH_METHOD, L"search_setting_n.png", L"search_setting_h.png",
-                                               L"search_setting_p.png", L"search_setting_d.png", kStyleVisible,
+                                               L"search_setting_p.png", L"search_setting_d.png", WS_VISIBLE,
                                                rcMethod, L"Setting search method.");
     else
         m_pBtnSearchMethod = CreateImageButton(ID_BTN_SEARCH_METHOD, L"ip_other_n.png", L"ip_other_h.png",
-                                               L"ip_other_p.png", L"ip_other_d.png", kStyleVisible, rcMethod,
+                                               L"ip_other_p.png", L"ip_other_d.png", WS_VISIBLE, rcMethod,
                                                L"Setting search method.");
 
     // Created hidden and never shown.
@@ -134,18 +131,18 @@ int CToolBarEventImp::OnCreate()
     m_pAccentView = CreateVXView(&m_accentSink);
     if (m_pAccentView) {
         m_pAccentView->SetBGClr(0xE19350);
-        m_pAccentView->Create(L"", L"", kStyleVisible, RECT{835, 0, 932, 80}, parent, 0);
+        m_pAccentView->Create(L"", L"", WS_VISIBLE, RECT{835, 0, 932, 80}, parent, 0);
     }
 
     const RECT rcWindowButton = {0, 0, 24, 24};
     m_pBtnAbout = CreateImageButton(ID_BTN_ABOUT, L"about-normal.png", L"about-hover.png", L"about-pressed.png",
-                                    L"about-disabled.png", kStyleVisible, rcWindowButton, L"About");
+                                    L"about-disabled.png", WS_VISIBLE, rcWindowButton, L"About");
     m_pBtnMin = CreateImageButton(ID_BTN_MIN, L"min-normal.png", L"min-hover.png", L"min-pressed.png",
-                                  L"min-disabled.png", kStyleVisible, rcWindowButton, L"Min");
+                                  L"min-disabled.png", WS_VISIBLE, rcWindowButton, L"Min");
     if (m_pBtnMin)
         m_pBtnMin->SetTooltipEnable(1);
     m_pBtnClose = CreateImageButton(ID_BTN_CLOSE, L"close-normal.png", L"close-hover.png", L"close-pressed.png",
-                                    L"close-disabled.png", kStyleVisible, rcWindowButton, L"Close");
+                                    L"close-disabled.png", WS_VISIBLE, rcWindowButton, L"Close");
     return 0;
 }
 

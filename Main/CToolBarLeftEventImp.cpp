@@ -3,11 +3,9 @@
 #include "Main/CMainFrameEventImp.h"
 #include "persist/LanguagePack.h"
 #include "Main/CToolBarEventImp.h"
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 namespace {
-constexpr ULONG kStyleTab = 0x10010000;
-constexpr ULONG kStyleChild = 0x50000000;
 } // namespace
 
 std::shared_ptr<CToolBarLeftEventImp> CToolBarLeftEventImp::CreateInstance(std::shared_ptr<CMainFrameEventImp> mainFrame)
@@ -37,7 +35,7 @@ int CToolBarLeftEventImp::Create()
         return 0;
     m_pView->SetBGClr(0x251607);
     const RECT rect = {0, 0, 68, 700};
-    return m_pView->Create(L"ToolBarLeft", L"", kStyleChild, rect, mainFrame->GetMainWindow()->GetUIWnd(), 104);
+    return m_pView->Create(L"ToolBarLeft", L"", WS_CHILD | WS_VISIBLE, rect, mainFrame->GetMainWindow()->GetUIWnd(), 104);
 }
 
 CVXRadioBox* CToolBarLeftEventImp::CreateTab(int nID, const wchar_t* checkedImage, const wchar_t* uncheckedImage,
@@ -61,7 +59,7 @@ int CToolBarLeftEventImp::OnCreate()
     m_pLogo = CreateVXPictureCtrl(nullptr);
     if (m_pLogo) {
         m_pLogo->SetImage((std::wstring(FamilyWordW()) + L"_logo.png").c_str());
-        m_pLogo->Create(L"", kStyleChild, RECT{0, 2, 68, 70}, GetUIWnd(), static_cast<UINT>(-1));
+        m_pLogo->Create(L"", WS_CHILD | WS_VISIBLE, RECT{0, 2, 68, 70}, GetUIWnd(), static_cast<UINT>(-1));
     }
 
     m_pRadioHome = CreateVXRadioBox(this);
@@ -81,17 +79,17 @@ int CToolBarLeftEventImp::OnCreate()
         m_pRadioHome->SetEnabled(0);
     }
 
-    m_pRadioModifyIPs = CreateTab(ID_TAB_MODIFY_IPS, L"ModifyIPs_Check.png", L"ModifyIPs_unCheck.png", kStyleTab,
+    m_pRadioModifyIPs = CreateTab(ID_TAB_MODIFY_IPS, L"ModifyIPs_Check.png", L"ModifyIPs_unCheck.png", WS_VISIBLE | WS_TABSTOP,
                                   RECT{0, 114, 68, 182});
     if (m_pRadioModifyIPs) {
         m_pRadioModifyIPs->SetToolTipText(Translate(L"Modify IPs"));
         m_pRadioModifyIPs->SetCheck(1);
     }
-    m_pRadioSysConfig = CreateTab(ID_TAB_SYSCONFIG, L"System_Check.png", L"System_unCheck.png", kStyleTab,
+    m_pRadioSysConfig = CreateTab(ID_TAB_SYSCONFIG, L"System_Check.png", L"System_unCheck.png", WS_VISIBLE | WS_TABSTOP,
                                   RECT{0, 182, 68, 250});
     if (m_pRadioSysConfig)
         m_pRadioSysConfig->SetToolTipText(Translate(L"System Config"));
-    m_pRadioUpgrade = CreateTab(ID_TAB_UPGRADE, L"Upgrade_Check.png", L"Upgrade_unCheck.png", kStyleTab,
+    m_pRadioUpgrade = CreateTab(ID_TAB_UPGRADE, L"Upgrade_Check.png", L"Upgrade_unCheck.png", WS_VISIBLE | WS_TABSTOP,
                                 RECT{0, 250, 68, 318});
     if (m_pRadioUpgrade)
         m_pRadioUpgrade->SetToolTipText(Translate(L"Upgrade"));

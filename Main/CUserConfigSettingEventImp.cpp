@@ -1,7 +1,7 @@
 #include "Main/CUserConfigSettingEventImp.h"
 
 #include "Main/CMainFrameEventImp.h"
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "Main/SaveSettings.h"
 #include "Main/StandardDialog.h"
 #include "Main/UserConfigValues.h"
@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr ULONG kVisibleTabStop = 0x10010000;
-constexpr ULONG kVisible = 0x10000000;
 constexpr UINT kAlignRight = 2;
 constexpr UINT kAlignLeft = 0;
 constexpr UINT kKeyReturn = 13;
@@ -96,7 +94,7 @@ void CUserConfigSettingEventImp::Dlg_OnInit(int bCreateControls)
         skin.strPressed = L"close-pressed.png";
         skin.strDisabled = L"close-disabled.png";
         m_pClose->SetSkin(&skin);
-        m_pClose->Create(L"", kVisible, RECT{475, 2, 499, 26}, wnd, IDC_CLOSE);
+        m_pClose->Create(L"", WS_VISIBLE, RECT{475, 2, 499, 26}, wnd, IDC_CLOSE);
         m_pClose->SetToolTipText(Translate(L"Close"));
     }
 
@@ -105,12 +103,12 @@ void CUserConfigSettingEventImp::Dlg_OnInit(int bCreateControls)
         m_pLabel[row] = CreateVXStatic(nullptr);
         if (m_pLabel[row]) {
             m_pLabel[row]->SetTextAlignFlag(kAlignRight);
-            m_pLabel[row]->Create(Translate(kRows[row].label), kVisibleTabStop, Shifted(RECT{50, 74, 200, 99}, dy),
+            m_pLabel[row]->Create(Translate(kRows[row].label), WS_VISIBLE | WS_TABSTOP, Shifted(RECT{50, 74, 200, 99}, dy),
                                   wnd, 0);
         }
         m_pEdit[row] = CreateVXEditCtrl(this);
         if (m_pEdit[row]) {
-            m_pEdit[row]->Create(kVisibleTabStop, Shifted(RECT{210, 70, 360, 95}, dy), wnd, 0, false);
+            m_pEdit[row]->Create(WS_VISIBLE | WS_TABSTOP, Shifted(RECT{210, 70, 360, 95}, dy), wnd, 0, false);
             m_pEdit[row]->SetSkin(L"bg_edit.png");
             m_pEdit[row]->SetNumType();
             m_pEdit[row]->SetMaxLength(5);
@@ -118,7 +116,7 @@ void CUserConfigSettingEventImp::Dlg_OnInit(int bCreateControls)
         m_pHint[row] = CreateVXStatic(nullptr);
         if (m_pHint[row]) {
             m_pHint[row]->SetTextAlignFlag(kAlignLeft);
-            m_pHint[row]->Create(Translate(kRows[row].hint), kVisibleTabStop, Shifted(RECT{365, 74, 435, 99}, dy),
+            m_pHint[row]->Create(Translate(kRows[row].hint), WS_VISIBLE | WS_TABSTOP, Shifted(RECT{365, 74, 435, 99}, dy),
                                  wnd, 0);
         }
     }
@@ -132,7 +130,7 @@ void CUserConfigSettingEventImp::Dlg_OnInit(int bCreateControls)
         skin.strPressed = L"btn_down.png";
         skin.strDisabled = L"btn_dis.png";
         m_pOK->SetSkin(&skin);
-        m_pOK->Create(Translate(L"OK"), kVisible, RECT{420, 235, 492, 260}, wnd, IDC_OK);
+        m_pOK->Create(Translate(L"OK"), WS_VISIBLE, RECT{420, 235, 492, 260}, wnd, IDC_OK);
     }
 }
 

@@ -12,7 +12,7 @@
 #include "runtime/MessageBox.h"
 #include "runtime/TextHelpers.h"
 #include "ui/VXControls.h"
-#include "variant/SearchViewVariant.h"
+#include "variant/FamilyRecord.h"
 
 #include <QString>
 
@@ -69,7 +69,7 @@ CUserSearchSettingEventImp::CUserSearchSettingEventImp(std::weak_ptr<CMainFrameE
 {
     SetFieldText(m_szUser, QString::fromStdWString(g_UIConfig.User).toUtf8().toStdString());
     DecodePassword(m_szPassword);
-    if (!SearchDialogHasAddressRange()) {
+    if (!Family().search.bAddressRangeSearch) {
         g_UIConfig.SearchByIp = false;
         g_UIConfig.SearchIpS = L"0.0.0.0";
         g_UIConfig.SearchIpE = L"0.0.0.0";
@@ -93,7 +93,7 @@ void CUserSearchSettingEventImp::Dlg_OnInit(int bCreateControls)
     if (!bCreateControls)
         return;
     void* parent = GetUIWnd();
-    const bool hasRange = SearchDialogHasAddressRange();
+    const bool hasRange = Family().search.bAddressRangeSearch;
     m_pClose = CreateSettingCloseButton(parent);
 
     auto check = [&](UINT id, RECT rc, bool checked) {
@@ -102,7 +102,7 @@ void CUserSearchSettingEventImp::Dlg_OnInit(int bCreateControls)
             return box;
         ImageCheckBox skin = SearchCheckSkin(!hasRange);
         box->SetSkin(&skin);
-        box->Create("", 0x50000000, rc, parent, id);
+        box->Create("", WS_CHILD | WS_VISIBLE, rc, parent, id);
         // The check box does not take its visibility from the style.
         box->ShowWindow(1);
         box->SetCheck(checked ? 1 : 0);
@@ -111,7 +111,7 @@ void CUserSearchSettingEventImp::Dlg_OnInit(int bCreateControls)
     auto label = [&](const wchar_t* text, RECT rc, UINT align) {
         CVXStatic* s = CreateVXStatic(nullptr);
         if (s) {
-            s->Create(Translate(text), 0x50000000, rc, parent, 0);
+            s->Create(Translate(text), WS_CHILD | WS_VISIBLE, rc, parent, 0);
             s->SetTextAlignFlag(align);
         }
         return s;
@@ -120,7 +120,7 @@ void CUserSearchSettingEventImp::Dlg_OnInit(int bCreateControls)
         CVXIPAddressCtrl* a = CreateVXIPAddressCtrl(nullptr);
         if (!a)
             return a;
-        a->Create(0x50000000, rc, parent, id);
+        a->Create(WS_CHILD | WS_VISIBLE, rc, parent, id);
         WriteAddress(a, value);
         a->EnableWindow(g_UIConfig.SearchByIp ? 1 : 0);
         return a;
@@ -137,13 +137,13 @@ void CUserSearchSettingEventImp::Dlg_OnInit(int bCreateControls)
     m_pUser = CreateVXEditCtrl(this);
     if (m_pUser) {
         m_pUser->SetSkin(L"bg_edit.png");
-        m_pUser->Create(0x50000000, RECT{100, 205, 300, 230}, parent, IDC_USER, false);
+        m_pUser->Create(WS_CHILD | WS_VISIBLE, RECT{100, 205, 300, 230}, parent, IDC_USER, false);
         m_pUser->SetWindowTextW(g_UIConfig.User.c_str());
     }
     m_pPasswordLabel = label(L"Password", RECT{301, 210, 361, 230}, 2);
     m_pPassword = CreateVXEditCtrl(this);
     if (m_pPassword) {
-        m_pPassword->Create(0x50000000, RECT{380, 205, 580, 230}, parent, IDC_PASSWORD, true);
+        m_pPassword->Create(WS_CHILD | WS_VISIBLE, RECT{380, 205, 580, 230}, parent, IDC_PASSWORD, true);
         m_pPassword->SetWindowTextW(QString::fromUtf8(m_szPassword).toStdWString().c_str());
     }
     m_pOK = CreateVXButton(nullptr);
@@ -154,7 +154,7 @@ void CUserSearchSettingEventImp::Dlg_OnInit(int bCreateControls)
         skin.strPressed = L"btn_down.png";
         skin.strDisabled = L"btn_dis.png";
         m_pOK->SetSkin(&skin);
-        m_pOK->Create(Translate(L"OK"), 0x50000000, RECT{520, 295, 592, 320}, parent, IDC_OK);
+        m_pOK->Create(Translate(L"OK"), WS_CHILD | WS_VISIBLE, RECT{520, 295, 592, 320}, parent, IDC_OK);
     }
     if (!hasRange) {
         if (m_pRange)

@@ -4,7 +4,7 @@
 // Thread affinity: GUI thread (loop 1) only.
 #pragma once
 
-#include "Main/CDialogOwner.h"
+#include "ui/CDialogOwner.h"
 #include "ui/VXButton.h"
 #include "ui/VXCheckBox.h"
 #include "ui/VXDialog.h"

@@ -1,9 +1,8 @@
 #include "Main/DeviceSdk.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
+#include "platform/DynamicLibrary.h"
+#include "platform/ModulePath.h"
 
-#include <climits>
 #include <mutex>
 
 namespace {
@@ -15,27 +14,27 @@ KWCONFIGSDK_API g_config;
 
 std::string DlErrorText()
 {
-    const char* e = dlerror();
-    return e ? e : "unknown error";
+    const std::string e = TakeDynamicLibraryError();
+    return e.empty() ? "unknown error" : e;
 }
 
 // Opens one library and returns its ordinal lookup, or null with a message.
 PFN_KwGetProcByOrdinal OpenLibrary(const std::string& dir, const char* name, std::string* error)
 {
     const std::string path = dir + "/" + name;
-    dlerror();
-    void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    TakeDynamicLibraryError();
+    HMODULE lib = LoadLibraryExA(path.c_str(), nullptr, 0);
     if (!lib) {
         if (error)
             *error = std::string("cannot load ") + name + " from " + dir + ": " + DlErrorText();
         return nullptr;
     }
-    dlerror();
-    void* sym = dlsym(lib, KW_GET_PROC_SYMBOL);
+    TakeDynamicLibraryError();
+    FARPROC sym = GetProcAddress(lib, KW_GET_PROC_SYMBOL);
     if (!sym) {
         if (error)
             *error = std::string(name) + ": no " + KW_GET_PROC_SYMBOL + ": " + DlErrorText();
-        dlclose(lib);
+        FreeLibrary(lib);
         return nullptr;
     }
     return reinterpret_cast<PFN_KwGetProcByOrdinal>(sym);
@@ -44,13 +43,13 @@ PFN_KwGetProcByOrdinal OpenLibrary(const std::string& dir, const char* name, std
 template <typename Fn>
 bool Bind(PFN_KwGetProcByOrdinal lookup, const char* name, int ordinal, Fn& target, std::string* error)
 {
-    dlerror();
+    TakeDynamicLibraryError();
     void* p = lookup(ordinal);
     if (!p) {
         if (error) {
-            const char* e = dlerror();
+            const std::string e = TakeDynamicLibraryError();
             *error = std::string(name) + ": ordinal " + std::to_string(ordinal) + " not found: " +
-                     (e ? e : "the library has no such operation");
+                     (e.empty() ? "the library has no such operation" : e);
         }
         return false;
     }
@@ -95,15 +94,7 @@ bool BindConfig(PFN_KwGetProcByOrdinal f, KWCONFIGSDK_API& a, std::string* e)
 
 std::string CDeviceSdk::ProgramDir()
 {
-    char buf[PATH_MAX + 1];
-    const ssize_t n = readlink("/proc/self/exe", buf, PATH_MAX);
-    if (n <= 0)
-        return ".";
-    std::string path(buf, static_cast<size_t>(n));
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    return ProgramDirectory();
 }
 
 bool CDeviceSdk::Load(std::string* error)

@@ -46,7 +46,7 @@ struct KWCONFIGSDK_API {
 
 class CDeviceSdk {
 public:
-    // Loads both libraries from the program's directory (that of /proc/self/exe).
+    // Loads both libraries from the program's directory (ProgramDirectory()).
     // False with a message naming the library, the ordinal and dlerror when one is missing.
     static bool Load(std::string* error);
     // The same from a given directory (tests, tools).

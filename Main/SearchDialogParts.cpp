@@ -1,6 +1,6 @@
 #include "Main/SearchDialogParts.h"
 
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "persist/LanguagePack.h"
 #include "runtime/IPAddress.h"
 #include "ui/VXControls.h"
@@ -33,7 +33,7 @@ CVXButton* CreateSettingCloseButton(void* parent)
     skin.strPressed = L"close-pressed.png";
     skin.strDisabled = L"close-disabled.png";
     button->SetSkin(&skin);
-    button->Create(L"", 0x50000000, RECT{575, 2, 599, 26}, parent, 2);
+    button->Create(L"", WS_CHILD | WS_VISIBLE, RECT{575, 2, 599, 26}, parent, 2);
     button->SetToolTipText(Translate(L"Close"));
     return button;
 }

@@ -1,11 +1,11 @@
 #include "Main/SearchSettingsAtStart.h"
 
 #include "persist/UIConfig.h"
-#include "variant/SearchViewVariant.h"
+#include "variant/FamilyRecord.h"
 
 void ApplySearchSettingsAtStart(CUIConfig& config)
 {
-    if (!SearchDialogHasAddressRange()) {
+    if (!Family().search.bAddressRangeSearch) {
         config.SearchByIp = false;
         config.SearchIpS = L"0.0.0.0";
         config.SearchIpE = L"0.0.0.0";

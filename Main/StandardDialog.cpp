@@ -1,7 +1,7 @@
 #include "Main/StandardDialog.h"
 
-#include "Main/CDialogOwner.h"
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/CDialogOwner.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "persist/LanguagePack.h"
 #include "ui/VXDialog.h"
 #include "ui/VXFactory.h"

@@ -5,7 +5,7 @@
 #include "SysConfig/CConfigUILogic.h"
 #include "SysConfig/ConfigTaskPost.h"
 #include "SysConfig/ConfigTypes.h"
-#include "SysConfig/SysConfigVariant.h"
+#include "SysConfig/RestoreDefaults.h"
 #include "SysConfig/WipeBytes.h"
 #include "platform/DebugOutput.h"
 #include "runtime/CVXLocalTime.h"
@@ -169,7 +169,7 @@ void CConfigLogic::ManualReboot(long handle, const std::string& ip, const std::s
 void CConfigLogic::Restore(long handle, const std::string& ip, const std::string& mac,
                            const std::string& deviceType)
 {
-    const int result = GetSysConfigVariant().restore(handle, deviceType);
+    const int result = RestoreDefaults(handle, deviceType);
     PostConfigRet(ip, mac, result, "CConfigLogic::Restore");
 }
 

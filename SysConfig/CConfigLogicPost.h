@@ -23,6 +23,7 @@ inline void CConfigLogic::PostToUI(const char* taskName, const char* caller, Met
     std::shared_ptr<CConfigUILogic> owner = m_wpOwner.lock();
     if (!owner)
         return;
-    sysconfig::PostTask(sysconfig::kLoopMain, owner, sysconfig::ConfigLogicLabel(), __LINE__, taskName, caller, std::bind(method, owner, args...));
+    CorvaneBase::PostTask(CorvaneBase::ML_MAIN, owner, sysconfig::ConfigLogicLabel(), __LINE__,
+                          taskName, caller, std::bind(method, owner, args...));
 }
 

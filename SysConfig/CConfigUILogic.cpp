@@ -104,9 +104,10 @@ void CConfigUILogic::SetPassword(const char* oldPassword, const char* newPasswor
 void CConfigUILogic::PostStartConfig(int index, int timeValid, const char* caller)
 {
     const CONFIG_INFO& t = *m_vecTasks[index];
-    PostTask(kLoopSdk, m_spConfigLogic, Label(), __LINE__, "&CConfigLogic::Task_StartConfig", caller,
-             std::bind(&CConfigLogic::Task_StartConfig, m_spConfigLogic, t.ip, t.user, t.password, t.port, t.mac,
-                       t.deviceType, timeValid));
+    CorvaneBase::PostTask(CorvaneBase::ML_SDK, m_spConfigLogic, Label(), __LINE__,
+                          "&CConfigLogic::Task_StartConfig", caller,
+                          std::bind(&CConfigLogic::Task_StartConfig, m_spConfigLogic, t.ip, t.user, t.password, t.port, t.mac,
+                                    t.deviceType, timeValid));
 }
 
 bool CConfigUILogic::StartConfig(int timeValid)
@@ -151,8 +152,9 @@ void CConfigUILogic::EndBatch()
 void CConfigUILogic::Stop()
 {
     m_nStop = 1;
-    PostTask(kLoopSdk, m_spConfigLogic, Label(), __LINE__, "&CConfigLogic::Task_Stop", "CConfigUILogic::Stop",
-             std::bind(&CConfigLogic::Task_Stop, m_spConfigLogic));
+    CorvaneBase::PostTask(CorvaneBase::ML_SDK, m_spConfigLogic, Label(), __LINE__,
+                          "&CConfigLogic::Task_Stop", "CConfigUILogic::Stop",
+                          std::bind(&CConfigLogic::Task_Stop, m_spConfigLogic));
 }
 
 int CConfigUILogic::GetItemResult(int treeItem) const
@@ -246,9 +248,9 @@ void CConfigUILogic::Task_DownLoadPosCallBack_Ret(long handle, int total, int do
         return;
     CONFIG_INFO& t = *m_vecTasks[i];
     t.finished = 1;
-    PostTask(kLoopSdk, m_spConfigLogic, Label(), __LINE__, "&CConfigLogic::Task_Logout",
-             "CConfigUILogic::Task_DownLoadPosCallBack_Ret",
-             std::bind(&CConfigLogic::Task_Logout, m_spConfigLogic, static_cast<long>(t.loginHandle), handle));
+    CorvaneBase::PostTask(CorvaneBase::ML_SDK, m_spConfigLogic, Label(), __LINE__, "&CConfigLogic::Task_Logout",
+                          "CConfigUILogic::Task_DownLoadPosCallBack_Ret",
+                          std::bind(&CConfigLogic::Task_Logout, m_spConfigLogic, static_cast<long>(t.loginHandle), handle));
 }
 
 void CConfigUILogic::Task_SetTimeFormat_Ret(std::string ip, std::string mac, int)

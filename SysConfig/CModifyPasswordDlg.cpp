@@ -1,6 +1,6 @@
 #include "SysConfig/CModifyPasswordDlg.h"
 
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "persist/LanguagePack.h"
 #include "runtime/MessageBox.h"
 #include "runtime/TextHelpers.h"
@@ -14,8 +14,6 @@
 #include <cwchar>
 
 namespace {
-constexpr ULONG kStyleVisible = 0x10000000;
-constexpr ULONG kStyleStatic = 0x10010000;
 constexpr UINT kKeyEscape = 27;
 constexpr UINT kKeyReturn = 13;
 }  // namespace
@@ -93,14 +91,14 @@ void CModifyPasswordDlg::Dlg_OnInit(int bCreateControls)
         skin.strPressed = L"close-pressed.png";
         skin.strDisabled = L"close-disabled.png";
         m_pBtnClose->SetSkin(&skin);
-        m_pBtnClose->Create(L"", kStyleVisible, RECT{R - 25, 2, R - 1, 26}, wnd, ID_BTN_CLOSE);
+        m_pBtnClose->Create(L"", WS_VISIBLE, RECT{R - 25, 2, R - 1, 26}, wnd, ID_BTN_CLOSE);
         m_pBtnClose->SetToolTipText(Translate(L"Close"));
     }
     auto label = [wnd](const wchar_t* key, const RECT& r) {
         CVXStatic* s = CreateVXStatic(nullptr);
         if (s) {
             s->SetTextAlignFlag(2);
-            s->Create(Translate(key), kStyleStatic, r, wnd, 0);
+            s->Create(Translate(key), WS_VISIBLE | WS_TABSTOP, r, wnd, 0);
         }
         return s;
     };
@@ -111,13 +109,13 @@ void CModifyPasswordDlg::Dlg_OnInit(int bCreateControls)
         m_pCount->SetTextBold(1);
         m_pCount->SetTextColor(0xEF882D);
         m_pCount->SetTextSize(25);
-        m_pCount->Create(L"0", kStyleStatic, RECT{190, B - 37, 230, B - 7}, wnd, 0);
+        m_pCount->Create(L"0", WS_VISIBLE | WS_TABSTOP, RECT{190, B - 37, 230, B - 7}, wnd, 0);
     }
     auto edit = [this, wnd](UINT id, const RECT& r) {
         CVXEditCtrl* e = CreateVXEditCtrl(this);
         if (e) {
             e->SetSkin(L"bg_edit.png");
-            e->Create(kStyleVisible, r, wnd, id, true);
+            e->Create(WS_VISIBLE, r, wnd, id, true);
         }
         return e;
     };
@@ -136,7 +134,7 @@ void CModifyPasswordDlg::Dlg_OnInit(int bCreateControls)
         skin.strPressed = L"btn_down.png";
         skin.strDisabled = L"btn_dis.png";
         m_pBtnOK->SetSkin(&skin);
-        m_pBtnOK->Create(Translate(L"OK"), kStyleVisible, RECT{W - 100, B - 35, W - 28, B - 10}, wnd, ID_BTN_OK);
+        m_pBtnOK->Create(Translate(L"OK"), WS_VISIBLE, RECT{W - 100, B - 35, W - 28, B - 10}, wnd, ID_BTN_OK);
     }
 }
 

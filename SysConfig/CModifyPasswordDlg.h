@@ -3,7 +3,7 @@
 // Thread affinity: GUI thread only.
 #pragma once
 
-#include "Main/CDialogOwner.h"
+#include "ui/CDialogOwner.h"
 #include "ui/VXDialog.h"
 #include "ui/VXEditCtrl.h"
 

@@ -16,12 +16,11 @@
 #include "ui/VXDialog.h"
 #include "ui/VXFactory.h"
 #include "ui/controls/CVXTimer.h"
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 #include <cstring>
 
 namespace {
-constexpr ULONG kStyleChildHidden = 0x40000000;
 constexpr UINT kPageColour = 0xF5EFED;
 constexpr int kRefreshMs = 500;
 constexpr int kViewSysConfig = 2;
@@ -56,7 +55,7 @@ int CSysConfigEventImp::Create()
     m_pView->SetBGClr(kPageColour);
     m_pView->SetFrameClr(kPageColour, 1);
     const RECT rect = {68, 0, 1000, 62};
-    return m_pView->Create(L"SysConfig", L"SysConfig", kStyleChildHidden, rect,
+    return m_pView->Create(L"SysConfig", L"SysConfig", WS_CHILD, rect,
                            m_spHost ? m_spHost->GetParentWnd() : nullptr, 106);
 }
 

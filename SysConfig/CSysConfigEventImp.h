@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-class CMainFrameEventImp;
 class CConfigUILogic;
 class CModifyPasswordDlg;
 class CSysTabEventImp;
@@ -25,7 +24,6 @@ class CSysConfigEventImp : public IVXViewEvent,
                            public IConfigResultView,
                            public std::enable_shared_from_this<CSysConfigEventImp> {
 public:
-    static std::shared_ptr<CSysConfigEventImp> CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame);
     static std::shared_ptr<CSysConfigEventImp> CreateInstance(std::shared_ptr<ISysConfigHost> host);
 
     explicit CSysConfigEventImp(std::shared_ptr<ISysConfigHost> host);

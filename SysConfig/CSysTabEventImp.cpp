@@ -2,7 +2,7 @@
 
 #include "SysConfig/CSysConfigEventImp.h"
 #include "SysConfig/ConfigTypes.h"
-#include "SysConfig/SysConfigVariant.h"
+#include "variant/FamilyRecord.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXStreamConvert.h"
 #include "runtime/MessageBox.h"
@@ -18,9 +18,6 @@ using VX_SOFT_BASE::CVXStreamConvert;
 
 namespace {
 
-constexpr ULONG kStyleVisible = 0x10000000;
-constexpr ULONG kStyleStatic = 0x10010000;
-constexpr ULONG kStyleChildVisible = 0x50000000;
 constexpr UINT kNoID = static_cast<UINT>(-1);
 constexpr int kAnswerOK = 1;
 
@@ -114,7 +111,7 @@ int CSysTabEventImp::CreateView(void* parent)
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
     const RECT rect = {100, 0, 1000, 62};
-    return m_pView->Create(L"SysTab", L"SysTab", kStyleChildVisible, rect, parent, 113);
+    return m_pView->Create(L"SysTab", L"SysTab", WS_CHILD | WS_VISIBLE, rect, parent, 113);
 }
 
 template <class Control>
@@ -146,7 +143,7 @@ CVXStatic* CSysTabEventImp::AddStatic(const wchar_t* text, const RECT& rect)
 {
     CVXStatic* s = CreateVXStatic(this);
     if (s)
-        s->Create(text, kStyleStatic, rect, GetUIWnd(), kNoID);
+        s->Create(text, WS_VISIBLE | WS_TABSTOP, rect, GetUIWnd(), kNoID);
     return s;
 }
 
@@ -168,7 +165,7 @@ CVXButton* CSysTabEventImp::AddButton(int id, const wchar_t* captionKey, bool bi
         skin.strDisabled = L"btn_dis.png";
     }
     b->SetSkin(&skin);
-    b->Create(Translate(captionKey), kStyleVisible, rect, GetUIWnd(), static_cast<UINT>(id));
+    b->Create(Translate(captionKey), WS_VISIBLE, rect, GetUIWnd(), static_cast<UINT>(id));
     m_mapButtons[id] = b;
     return b;
 }
@@ -190,7 +187,7 @@ CVXRadioBox* CSysTabEventImp::AddRadio(int id, const wchar_t* captionKey, int sk
     skin.strCheckedDisabled = skinKind == SKIN_CHECK ? L"Select_Unable.png" : on;
     skin.strUncheckedDisabled = skinKind == SKIN_CHECK ? L"Select_Unable.png" : off;
     r->SetSkin(&skin);
-    r->Create(Translate(captionKey), kStyleVisible, rect, GetUIWnd(), static_cast<UINT>(id));
+    r->Create(Translate(captionKey), WS_VISIBLE, rect, GetUIWnd(), static_cast<UINT>(id));
     if (skinKind == SKIN_TAB) {
         // The caption is drawn over the tab image, centred.
         r->SetTextOffset(-kTabImageWidth - 1);
@@ -217,7 +214,7 @@ CVXComboBox* CSysTabEventImp::AddCombo(int id, bool small, const RECT& rect)
     for (int i = 0; i < 5; ++i)
         skin.strRect[i] = small ? smallRects[i] : bigRects[i];
     c->SetSkin(&skin);
-    c->Create(kStyleVisible, rect, GetUIWnd(), static_cast<UINT>(id));
+    c->Create(WS_VISIBLE, rect, GetUIWnd(), static_cast<UINT>(id));
     m_mapCombos[id] = c;
     return c;
 }
@@ -230,7 +227,7 @@ CVXDateTimeCtrl* CSysTabEventImp::AddDateTime(int id, int format, const RECT& re
     // The date skin is a strip of state images that the control would stretch whole, so the
     // control keeps the application style's look.
     d->SetOriginStyle(1);
-    d->Create(kStyleVisible, rect, GetUIWnd(), static_cast<UINT>(id));
+    d->Create(WS_VISIBLE, rect, GetUIWnd(), static_cast<UINT>(id));
     m_mapDateTimes[id] = d;
     return d;
 }
@@ -241,7 +238,7 @@ CVXEditCtrl* CSysTabEventImp::AddEdit(int id, const RECT& rect)
     if (!e)
         return nullptr;
     e->SetSkin(L"bg_edit.png");
-    e->Create(kStyleVisible, rect, GetUIWnd(), static_cast<UINT>(id), false);
+    e->Create(WS_VISIBLE, rect, GetUIWnd(), static_cast<UINT>(id), false);
     m_mapEdits[id] = e;
     return e;
 }
@@ -253,7 +250,7 @@ CVXPictureCtrl* CSysTabEventImp::AddBorder(const RECT& rect)
         return nullptr;
     // A solid line: the frame image "border.png" cannot be stretched into one.
     p->SetImage(L"filterSeperater.png");
-    p->Create(L"", kStyleVisible, rect, GetUIWnd(), kNoID);
+    p->Create(L"", WS_VISIBLE, rect, GetUIWnd(), kNoID);
     return p;
 }
 
@@ -268,7 +265,7 @@ CVXStatic* CSysTabEventImp::AddSectionTitle(const wchar_t* key, int top, int wid
     CVXStatic* s = CreateVXStatic(this);
     if (!s)
         return nullptr;
-    s->Create(Translate(key), kStyleStatic, Row(kLeft, top - 10, width, 20), GetUIWnd(), kNoID);
+    s->Create(Translate(key), WS_VISIBLE | WS_TABSTOP, Row(kLeft, top - 10, width, 20), GetUIWnd(), kNoID);
     return s;
 }
 
@@ -291,7 +288,7 @@ int CSysTabEventImp::OnCreate()
         m_pChosen->SetTextSize(17);
         m_pChosen->SetBgColor(0xF5EFED, 1);
         m_pChosen->SetTextColor(0x3636B9);
-        m_pChosen->Create(L"", kStyleStatic, RECT{kLeft, 50, 680, 74}, GetUIWnd(), kNoID);
+        m_pChosen->Create(L"", WS_VISIBLE | WS_TABSTOP, RECT{kLeft, 50, 680, 74}, GetUIWnd(), kNoID);
     }
 
     // Timing page: PC time and manual time.
@@ -446,7 +443,7 @@ void CSysTabEventImp::OnSize(UINT, int cx, int)
         RECT rc = {b.left, b.top, cx - 20, b.top + 1};
         b.picture->MoveWindow(&rc);
     }
-    const SysConfigVariant& variant = GetSysConfigVariant();
+    const CSysConfigRules& variant = Family().sysConfig;
     if (!variant.bAutoRebootOffered)
         ShowGroup(m_rebootAuto, false);
     if (!variant.bDstEnabled)
@@ -472,7 +469,7 @@ void CSysTabEventImp::ShowTimingPage(bool show)
 
 void CSysTabEventImp::ShowRebootPage(bool show)
 {
-    if (GetSysConfigVariant().bAutoRebootOffered)
+    if (Family().sysConfig.bAutoRebootOffered)
         ShowGroup(m_rebootAuto, show);
     ShowGroup(m_rebootManual, show);
 }

@@ -12,12 +12,11 @@
 #include "ui/VXPictureCtrl.h"
 #include "ui/VXSkinStyles.h"
 #include "ui/controls/CVXQTTreeCtrl.h"
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 using VX_SOFT_BASE::CVXStreamConvert;
 
 namespace {
-constexpr ULONG kStyleChildVisible = 0x50000000;
 constexpr UINT kNoID = static_cast<UINT>(-1);
 }  // namespace
 
@@ -48,7 +47,7 @@ int CSysTreeEventImp::Create(void* parent)
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
     const RECT rect = {100, 0, 1000, 62};
-    return m_pView->Create(L"SysTree", L"SysTree", kStyleChildVisible, rect, parent, 112);
+    return m_pView->Create(L"SysTree", L"SysTree", WS_CHILD | WS_VISIBLE, rect, parent, 112);
 }
 
 int CSysTreeEventImp::OnCreate()
@@ -63,7 +62,7 @@ int CSysTreeEventImp::OnCreate()
     m_pEditFilter = CreateVXEditCtrl(this);
     if (m_pEditFilter) {
         m_pEditFilter->SetSkin(L"bg_edit.png");
-        m_pEditFilter->Create(0x10810000, RECT{1, 4, 174, 28}, wnd, ID_EDIT_FILTER, false);
+        m_pEditFilter->Create(WS_VISIBLE | WS_BORDER | WS_TABSTOP, RECT{1, 4, 174, 28}, wnd, ID_EDIT_FILTER, false);
         m_pEditFilter->SetWindowTextW(L"");
     }
     m_pBtnFilter = CreateVXButton(nullptr);
@@ -74,7 +73,7 @@ int CSysTreeEventImp::OnCreate()
         skin.strPressed = L"btn_filter_nor.png";
         skin.strDisabled = L"btn_filter_nor.png";
         m_pBtnFilter->SetSkin(&skin);
-        m_pBtnFilter->Create(L"", 0x10010000, RECT{174, 4, 198, 28}, wnd, ID_BTN_FILTER);
+        m_pBtnFilter->Create(L"", WS_VISIBLE | WS_TABSTOP, RECT{174, 4, 198, 28}, wnd, ID_BTN_FILTER);
     }
     m_pTree = CreateVXTreeCtrl(this);
     if (m_pTree) {

@@ -5,6 +5,7 @@
 #include "Upgrade/CUpgradeFilterEventImp.h"
 #include "Upgrade/CUpgradeUILogic.h"
 #include "Upgrade/UpgradeFamilyRules.h"
+#include "Upgrade/UpgradeListRules.h"
 #include "Upgrade/UpgradeTexts.h"
 #include "persist/LanguagePack.h"
 #include "persist/SaveToExcel.h"
@@ -26,10 +27,7 @@
 
 namespace {
 
-constexpr ULONG kStyleVisible = 0x10000000;
-constexpr ULONG kStyleChild = 0x50000000;
-constexpr ULONG kStylePage = 0x40000000;
-constexpr ULONG kStyleList = 0x10010001;
+constexpr ULONG kStyleList = WS_VISIBLE | WS_TABSTOP | LVS_REPORT;
 constexpr UINT kNoID = static_cast<UINT>(-1);
 constexpr int kAnswerCancel = 2;
 constexpr int kFolderRecordSize = 2080;
@@ -57,20 +55,6 @@ std::string ToLocal(const std::wstring& text)
 std::wstring FromLocal(const std::string& text)
 {
     return MultiByteToWideText(text.data(), text.size(), CP_ACP);
-}
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-std::string Upper(std::string text)
-{
-    ToUpperAscii(text);
-    return text;
 }
 
 ImageRadioBox CheckSkin()
@@ -169,7 +153,7 @@ int CUpgradeEventImp::Create()
     m_pView->SetBGClr(0xFFFFFF);
     m_pView->SetFrameClr(0xFFFFFF, 1);
     void* parent = m_spHost ? m_spHost->GetMainWindowUI() : nullptr;
-    return m_pView->Create(L"Upgrade", L"", kStylePage, RECT{68, 0, 1000, 62}, parent, ID_VIEW);
+    return m_pView->Create(L"Upgrade", L"", WS_CHILD, RECT{68, 0, 1000, 62}, parent, ID_VIEW);
 }
 
 CVXButton* CUpgradeEventImp::CreateButton(int nID, const wchar_t* textKey, const wchar_t* normal,
@@ -184,7 +168,7 @@ CVXButton* CUpgradeEventImp::CreateButton(int nID, const wchar_t* textKey, const
     skin.strPressed = pressed;
     skin.strDisabled = disabled;
     button->SetSkin(&skin);
-    button->Create(Translate(textKey), kStyleVisible, RECT{0, 0, 10, 10}, GetUIWnd(), static_cast<UINT>(nID));
+    button->Create(Translate(textKey), WS_VISIBLE, RECT{0, 0, 10, 10}, GetUIWnd(), static_cast<UINT>(nID));
     return button;
 }
 
@@ -197,7 +181,7 @@ CVXStatic* CUpgradeEventImp::CreateStatic(const wchar_t* text, UINT align, UINT 
     label->SetTextColor(color);
     label->SetTextBold(bold ? 1 : 0);
     label->SetTextSize(size);
-    label->Create(text, kStyleVisible, RECT{0, 0, 10, 10}, GetUIWnd(), kNoID);
+    label->Create(text, WS_VISIBLE, RECT{0, 0, 10, 10}, GetUIWnd(), kNoID);
     return label;
 }
 
@@ -209,7 +193,7 @@ int CUpgradeEventImp::OnCreate()
     m_pTitle = CreateVXPictureCtrl(nullptr);
     if (m_pTitle) {
         m_pTitle->SetImage(L"tittle.png");
-        m_pTitle->Create(L"", kStyleChild, RECT{0, 0, 10, 10}, parent, kNoID);
+        m_pTitle->Create(L"", WS_CHILD | WS_VISIBLE, RECT{0, 0, 10, 10}, parent, kNoID);
         m_pTitle->ShowWindow(0);
     }
     const struct {
@@ -230,7 +214,7 @@ int CUpgradeEventImp::OnCreate()
         ImageRadioBox skin = TabSkin(r.checked, r.unchecked);
         (*r.radio)->SetSkin(&skin);
         (*r.radio)->SetTextOffset(r.offset);
-        (*r.radio)->Create(Translate(r.key), kStyleVisible, RECT{0, 0, 10, 10}, parent, static_cast<UINT>(r.id));
+        (*r.radio)->Create(Translate(r.key), WS_VISIBLE, RECT{0, 0, 10, 10}, parent, static_cast<UINT>(r.id));
         (*r.radio)->ShowWindow(0);
     }
     if (m_pRadioFilter)
@@ -244,7 +228,7 @@ int CUpgradeEventImp::OnCreate()
     m_pListBg = CreateVXView(&m_listBgSink);
     if (m_pListBg) {
         m_pListBg->SetBGClr(0xF5EFED);
-        m_pListBg->Create(L"", L"", kStyleVisible, RECT{0, 0, 10, 10}, parent, 0);
+        m_pListBg->Create(L"", L"", WS_VISIBLE, RECT{0, 0, 10, 10}, parent, 0);
     }
     m_pList = CreateVXListCtrl(this);
     if (m_pList) {
@@ -361,19 +345,13 @@ void CUpgradeEventImp::AddDevice(const DEVICE_INFO& dev)
 
 bool CUpgradeEventImp::PassesFilter(const DEVICE_NET_INFO_EX& record)
 {
-    const int ipType = m_spFilter ? m_spFilter->GetIpType() : 4;
-    const int devType = m_spFilter ? m_spFilter->GetDevType() : 32;
-    if (record.nIPVersion != ipType)
-        return false;
-    const std::string type = FieldText(record.szDeviceType);
-    if (GetDeviceCategory(type) != devType && GetDeviceCategory(FieldText(record.szDetailType)) != devType)
-        return false;
-    const std::string filter = m_spFilter ? Upper(m_spFilter->GetFilterText()) : std::string();
-    if (filter.empty())
-        return true;
-    return type.find(filter) != std::string::npos ||
-           Upper(FieldText(record.szSoftwareVersion)).find(filter) != std::string::npos ||
-           Upper(FieldText(record.szIP)).find(filter) != std::string::npos;
+    CUpgradeFilter filter;
+    if (m_spFilter) {
+        filter.nIpType = m_spFilter->GetIpType();
+        filter.nDevType = m_spFilter->GetDevType();
+        filter.strText = m_spFilter->GetFilterText();
+    }
+    return UpgradeFilterPasses(record, filter);
 }
 
 void CUpgradeEventImp::AddRow(const DEVICE_NET_INFO_EX& record, bool highlight, int /*flags*/)
@@ -559,13 +537,7 @@ std::string CUpgradeEventImp::RowMac(int nRow) const
 
 int CUpgradeEventImp::FindRecord(const std::string& ip, const std::string& mac) const
 {
-    const std::string wantedMac = Lower(mac);
-    for (size_t i = 0; i < m_vecDevices.size(); ++i) {
-        const DEVICE_NET_INFO_EX& r = m_vecDevices[i].stSearchInfo;
-        if (FieldText(r.szIP) == ip && (wantedMac.empty() || Lower(FieldText(r.szMac)) == wantedMac))
-            return static_cast<int>(i);
-    }
-    return -1;
+    return FindUpgradeRecord(m_vecDevices, ip, mac);
 }
 
 int CUpgradeEventImp::FindDeviceIndex(int nRow) const
@@ -808,42 +780,27 @@ void CUpgradeEventImp::OnBtnExport()
     if (!ShowVXFileDialog(folderRecord.data(), nullptr, 0, 0, 0, L"", 0, 0x800206, L"", GetUIWnd()))
         return;
     const std::string file = ToLocal(folderRecord.data() + kFolderOffset) + "/Device.xls";
+    std::vector<CUpgradeRowIdentity> checked;
+    for (int row = 0; row < m_pList->GetItemCount(); ++row)
+        if (m_pList->IsCheck(row))
+            checked.push_back({RowIP(row), RowMac(row)});
+    const CUpgradeExportPick pick = PickUpgradeExport(m_vecDevices, checked);
     CSaveToExcel excel;
     bool saved = excel.OpenNew(file) && excel.WriteHeader();
-    int leftOut = 0;
-    for (int row = 0; saved && row < m_pList->GetItemCount(); ++row) {
-        if (!m_pList->IsCheck(row))
-            continue;
-        // Only the row's own record; a row without one is left out, never given another's.
-        const int index = FindRecord(RowIP(row), RowMac(row));
-        if (index < 0) {
-            ++leftOut;
-            continue;
-        }
-        saved = excel.WriteDevice(&m_vecDevices[static_cast<size_t>(index)].stSearchInfo);
-    }
+    for (size_t k = 0; saved && k < pick.records.size(); ++k)
+        saved = excel.WriteDevice(&m_vecDevices[pick.records[k]].stSearchInfo);
     saved = saved && excel.SaveAs(file);
     const bool readOnly = excel.GetLastSaveResult() == SaveFileResult::ReadOnly;
     excel.Close();
-    if (readOnly)
-        Message(L"The file is read-only and was not replaced.", L"Attention");
-    else if (!saved)
-        Message(L"Export device list failed!", L"Attention");
-    else if (leftOut > 0)
-        Message(L"Export device list succeed! Devices no longer in the list were left out.", L"Attention");
-    else
-        Message(L"Export device list succeed!", L"Attention");
+    Message(UpgradeExportResultKey(readOnly, saved, pick.nLeftOut), L"Attention");
 }
 
 void CUpgradeEventImp::OnBtnImport()
 {
     void* mainWindow = m_spHost ? m_spHost->GetMainWindowUI() : nullptr;
-    if (m_spHost && m_spHost->IsSearching()) {
-        Message(L"Searching,please wait...", L"Attention", mainWindow);
-        return;
-    }
-    if (m_spHost && m_spHost->IsManualAdding()) {
-        Message(L"Manual add,please wait...", L"Attention", mainWindow);
+    const bool searching = m_spHost && m_spHost->IsSearching();
+    if (const wchar_t* refusal = UpgradeImportRefusalKey(searching, m_spHost && m_spHost->IsManualAdding())) {
+        Message(refusal, L"Attention", mainWindow);
         return;
     }
     std::vector<wchar_t> chosen(520, L'\0');
@@ -863,20 +820,8 @@ void CUpgradeEventImp::OnBtnImport()
 
     unsigned char password[16] = {};
     HexTextToBytes(ToUtf8(g_UIConfig.Password), password, sizeof password - 1);
-    const std::string user = ToUtf8(g_UIConfig.User);
-    for (DEVICE_INFO& dev : read) {
-        const std::string ip = FieldText(dev.stSearchInfo.szIP);
-        const bool onPage = std::any_of(m_vecDevices.begin(), m_vecDevices.end(), [&ip](const DEVICE_INFO& d) {
-            return FieldText(d.stSearchInfo.szIP) == ip;
-        });
-        if (onPage)
-            continue;
-        dev.stSearchInfo.nIPVersion = 4;
+    for (const DEVICE_INFO& dev : PickUpgradeImport(read, m_vecDevices, ToUtf8(g_UIConfig.User), password)) {
         AddRow(dev.stSearchInfo, false, 0);
-        dev.nTag = -1;
-        dev.bIPConflict = false;
-        CopyToFixedBuffer(dev.szUserName, sizeof dev.szUserName, user.c_str());
-        CopyToFixedBuffer(dev.szPassword, sizeof dev.szPassword, reinterpret_cast<const char*>(password));
         m_vecDevices.push_back(dev);
     }
 }

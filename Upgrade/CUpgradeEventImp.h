@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-class CMainFrameEventImp;
 class CUpgradeFilterEventImp;
 class CUpgradeFileDlg;
 class CUpgradeUILogic;
@@ -60,8 +59,6 @@ public:
         COL_MAC = 9,
     };
 
-    // The program's page, hosted by the main frame.
-    static std::shared_ptr<CUpgradeEventImp> CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame);
     static std::shared_ptr<CUpgradeEventImp> CreateInstance(std::shared_ptr<IUpgradeHost> host);
 
     explicit CUpgradeEventImp(std::shared_ptr<IUpgradeHost> host);

@@ -6,6 +6,7 @@
 #include "platform/TextConversion.h"
 #include "runtime/MessageBox.h"
 #include "runtime/TextHelpers.h"
+#include "ui/FillPopupDlgStyle.h"
 #include "ui/VXFactory.h"
 #include "ui/VXSkinStyles.h"
 
@@ -14,34 +15,9 @@
 
 namespace {
 
-constexpr ULONG kStyleVisible = 0x10000000;
 constexpr UINT kKeyReturn = 13;
 constexpr UINT kKeyEscape = 27;
 constexpr int kChosenPathChars = 4096;
-
-struct StyleEntry {
-    int index;
-    const wchar_t* value;
-};
-
-// The common pop-up dialog skin: frame, background, title strip and font.
-const StyleEntry kPopupStyle[] = {
-    {0, L"Frame.png"},       {1, L"background.png"}, {2, L"tile"},           {3, L"000000"},
-    {4, L"0,0,10,30"},       {5, L"tile"},           {6, L"30,0,1,30"},      {7, L"stretch"},
-    {8, L"138,0,10,30"},     {10, L"0,37,1,30"},     {12, L"0,37,1,30"},     {14, L"0,37,1,40"},
-    {16, L"0,130,10,40"},    {18, L"10,130,30,40"},  {20, L"138,130,10,40"}, {22, L"147,37,1,40"},
-    {24, L"147,37,1,30"},    {26, L"147,37,1,30"},   {37, L"11,41,23,14"},   {38, L"41,41,23,14"},
-    {39, L"71,41,23,14"},    {45, L"Tahoma"},        {46, L"11"},            {47, L"normal"},
-    {48, L"FFFFFF"},         {49, L"999999"},        {53, L"left"},          {54, L"10,0,1000,27"},
-};
-
-void FillPopupStyle(DialogStyle* style)
-{
-    for (const StyleEntry& e : kPopupStyle)
-        if (std::wstring* text = style->TextAt(e.index))
-            *text = e.value;
-    style->bFlag = 1;
-}
 
 ImageButtonStyle Skin(const wchar_t* normal, const wchar_t* hover, const wchar_t* pressed, const wchar_t* disabled)
 {
@@ -76,7 +52,7 @@ int CUpgradeFileDlg::Create()
     auto page = m_wpPage.lock();
     void* parent = page ? page->GetUIWnd() : nullptr;
     auto style = std::make_unique<DialogStyle>();
-    FillPopupStyle(style.get());
+    FillPopupDlgStyle(style.get());
     m_pDialog = CreateVXDialog(this, parent);
     if (!m_pDialog)
         return 0;
@@ -105,7 +81,7 @@ void CUpgradeFileDlg::Dlg_OnInit(int bCreateControls)
     if (m_pBtnClose) {
         ImageButtonStyle skin = Skin(L"close-normal.png", L"close-hover.png", L"close-pressed.png", L"close-disabled.png");
         m_pBtnClose->SetSkin(&skin);
-        m_pBtnClose->Create(L"", kStyleVisible, RECT{R - 25, 2, R - 1, 26}, wnd, ID_BTN_CLOSE);
+        m_pBtnClose->Create(L"", WS_VISIBLE, RECT{R - 25, 2, R - 1, 26}, wnd, ID_BTN_CLOSE);
         m_pBtnClose->SetToolTipText(Translate(L"Close"));
     }
     const struct {
@@ -132,25 +108,25 @@ void CUpgradeFileDlg::Dlg_OnInit(int bCreateControls)
             (*l.label)->SetTextColor(l.color);
             (*l.label)->SetTextSize(l.size);
         }
-        (*l.label)->Create(l.text, kStyleVisible, l.rect, wnd, 0);
+        (*l.label)->Create(l.text, WS_VISIBLE, l.rect, wnd, 0);
     }
     m_pEditPath = CreateVXEditCtrl(this);
     if (m_pEditPath) {
         m_pEditPath->SetSkin(L"bg_edit.png");
-        m_pEditPath->Create(kStyleVisible, RECT{180, 95, 430, 123}, wnd, 0, false);
+        m_pEditPath->Create(WS_VISIBLE, RECT{180, 95, 430, 123}, wnd, 0, false);
     }
     const ImageButtonStyle buttonSkin = Skin(L"btn_nor.png", L"btn_over.png", L"btn_down.png", L"btn_dis.png");
     m_pBtnBrowse = CreateVXButton(nullptr);
     if (m_pBtnBrowse) {
         ImageButtonStyle skin = buttonSkin;
         m_pBtnBrowse->SetSkin(&skin);
-        m_pBtnBrowse->Create(Translate(L"Browse"), kStyleVisible, RECT{440, 95, 512, 120}, wnd, ID_BTN_BROWSE);
+        m_pBtnBrowse->Create(Translate(L"Browse"), WS_VISIBLE, RECT{440, 95, 512, 120}, wnd, ID_BTN_BROWSE);
     }
     m_pBtnOK = CreateVXButton(nullptr);
     if (m_pBtnOK) {
         ImageButtonStyle skin = buttonSkin;
         m_pBtnOK->SetSkin(&skin);
-        m_pBtnOK->Create(Translate(L"OK"), kStyleVisible, RECT{W - 100, B - 35, W - 28, B - 10}, wnd, ID_BTN_OK);
+        m_pBtnOK->Create(Translate(L"OK"), WS_VISIBLE, RECT{W - 100, B - 35, W - 28, B - 10}, wnd, ID_BTN_OK);
     }
 }
 

@@ -9,9 +9,7 @@
 #include <cwchar>
 
 namespace {
-constexpr ULONG kStyleChild = 0x50000000;
-constexpr ULONG kStyleEdit = 0x10810000;
-constexpr ULONG kStyleButton = 0x10010000;
+constexpr ULONG kStyleEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
 } // namespace
 
 VX_BEGIN_MSGMAP(CUpgradeFilterEventImp)
@@ -40,7 +38,7 @@ int CUpgradeFilterEventImp::Create()
         return 0;
     m_pView->SetBGClr(0xF5EFED);
     m_pView->SetFrameClr(0xF5EFED, 1);
-    return m_pView->Create(L"UpgradeFilter", L"", kStyleChild, RECT{68, 0, 1000, 76}, page->GetUIWnd(),
+    return m_pView->Create(L"UpgradeFilter", L"", WS_CHILD | WS_VISIBLE, RECT{68, 0, 1000, 76}, page->GetUIWnd(),
                            CUpgradeEventImp::ID_FILTER_BAR);
 }
 
@@ -50,7 +48,7 @@ int CUpgradeFilterEventImp::OnCreate()
     m_pSeparator = CreateVXPictureCtrl(nullptr);
     if (m_pSeparator) {
         m_pSeparator->SetImage(L"filterSeperater.png");
-        m_pSeparator->Create(L"", kStyleChild, RECT{550, 18, 551, 60}, parent, static_cast<UINT>(-1));
+        m_pSeparator->Create(L"", WS_CHILD | WS_VISIBLE, RECT{550, 18, 551, 60}, parent, static_cast<UINT>(-1));
     }
     m_pEdit = CreateVXEditCtrl(this);
     if (m_pEdit) {
@@ -66,7 +64,7 @@ int CUpgradeFilterEventImp::OnCreate()
         skin.strPressed = L"btn_filter_nor.png";
         skin.strDisabled = L"btn_filter_nor.png";
         m_pBtnFilter->SetSkin(&skin);
-        m_pBtnFilter->Create(L"", kStyleButton, RECT{731, 28, 755, 52}, parent, ID_BTN_FILTER);
+        m_pBtnFilter->Create(L"", WS_VISIBLE | WS_TABSTOP, RECT{731, 28, 755, 52}, parent, ID_BTN_FILTER);
     }
     return 1;
 }

@@ -47,8 +47,8 @@ void PostToUI(const std::shared_ptr<CUpgradeUILogic>& ui, int line, const char* 
               void (CUpgradeUILogic::*method)(Args...), std::decay_t<Args>... args)
 {
     CUpgradeUILogic* raw = ui.get();
-    upgrade::PostTask(upgrade::kLoopMain, ui, Label(), line, taskName, caller,
-                      [raw, method, args...]() mutable { (raw->*method)(std::move(args)...); });
+    CorvaneBase::PostTask(CorvaneBase::ML_MAIN, ui, Label(), line, taskName, caller,
+                          [raw, method, args...]() mutable { (raw->*method)(std::move(args)...); });
 }
 
 void DebugLine(const char* format, ...) __attribute__((format(printf, 1, 2)));

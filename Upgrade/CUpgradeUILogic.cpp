@@ -224,8 +224,8 @@ void CUpgradeUILogic::StartUpgrade(LONG lLoginID, bool bResume)
     m_bUpgrading = true;
     if (auto view = View()) {
         const int row = resumed->nRow;
-        upgrade::PostTask(upgrade::kLoopMain, view, Label(), __LINE__, "&CUpgradeEventImp::ResetUpgradeResult",
-                          "CUpgradeUILogic::StartUpgrade", [raw = view.get(), row] { raw->ResetUpgradeResult(row); });
+        CorvaneBase::PostTask(CorvaneBase::ML_MAIN, view, Label(), __LINE__, "&CUpgradeEventImp::ResetUpgradeResult",
+                              "CUpgradeUILogic::StartUpgrade", [raw = view.get(), row] { raw->ResetUpgradeResult(row); });
     }
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -303,8 +303,8 @@ void CUpgradeUILogic::Stop()
 {
     m_bStopping = true;
     StopTick();
-    upgrade::PostTask(m_nWorkerLoop, m_spUpgradeLogic, Label(), __LINE__, "&CUpgradeLogic::Task_Stop",
-                      "CUpgradeUILogic::Stop", [worker = m_spUpgradeLogic.get()] { worker->Task_Stop(); });
+    CorvaneBase::PostTask(m_nWorkerLoop, m_spUpgradeLogic, Label(), __LINE__, "&CUpgradeLogic::Task_Stop",
+                          "CUpgradeUILogic::Stop", [worker = m_spUpgradeLogic.get()] { worker->Task_Stop(); });
 }
 
 bool CUpgradeUILogic::IsTransferring() const
@@ -366,21 +366,21 @@ CUpgradeUILogic::TaskPtr CUpgradeUILogic::TaskAt(int index) const
 
 void CUpgradeUILogic::PostStartUpgrade(const CUpgradeTaskInfo& task, const char* caller)
 {
-    upgrade::PostTask(m_nWorkerLoop, m_spUpgradeLogic, Label(), __LINE__, "&CUpgradeLogic::Task_StartUpgrade",
-                      caller,
-                      [worker = m_spUpgradeLogic.get(), ip = std::string(task.szIP), user = std::string(task.szUser),
-                       password = std::string(task.szPassword), port = task.nPort, mac = std::string(task.szMac),
-                       path = task.strPath, index = task.nIndex] {
-                          worker->Task_StartUpgrade(ip, user, password, port, mac, path, index);
-                      });
+    CorvaneBase::PostTask(m_nWorkerLoop, m_spUpgradeLogic, Label(), __LINE__, "&CUpgradeLogic::Task_StartUpgrade",
+                          caller,
+                          [worker = m_spUpgradeLogic.get(), ip = std::string(task.szIP), user = std::string(task.szUser),
+                           password = std::string(task.szPassword), port = task.nPort, mac = std::string(task.szMac),
+                           path = task.strPath, index = task.nIndex] {
+                              worker->Task_StartUpgrade(ip, user, password, port, mac, path, index);
+                          });
 }
 
 void CUpgradeUILogic::PostLogout(LONG lLoginID, const char* caller)
 {
     if (lLoginID == 0)
         return;
-    upgrade::PostTask(m_nWorkerLoop, m_spUpgradeLogic, Label(), __LINE__, "&CUpgradeLogic::Task_Logout", caller,
-                      [worker = m_spUpgradeLogic.get(), lLoginID] { worker->Task_Logout(lLoginID); });
+    CorvaneBase::PostTask(m_nWorkerLoop, m_spUpgradeLogic, Label(), __LINE__, "&CUpgradeLogic::Task_Logout", caller,
+                          [worker = m_spUpgradeLogic.get(), lLoginID] { worker->Task_Logout(lLoginID); });
 }
 
 void CUpgradeUILogic::PostStopUpgrade(const CUpgradeTaskInfo& task, bool bFinished, bool bLogout, const char* caller)
@@ -391,11 +391,11 @@ void CUpgradeUILogic::PostStopUpgrade(const CUpgradeTaskInfo& task, bool bFinish
 void CUpgradeUILogic::PostStopUpgrade(LONG lLoginID, LONG lUpgradeID, bool bFinished, bool bLogout,
                                       const char* caller)
 {
-    upgrade::PostTask(m_nWorkerLoop, m_spUpgradeLogic, Label(), __LINE__, "&CUpgradeLogic::Task_StopUpgrade",
-                      caller,
-                      [worker = m_spUpgradeLogic.get(), lLoginID, lUpgradeID, bFinished, bLogout] {
-                          worker->Task_StopUpgrade(lLoginID, lUpgradeID, bFinished, bLogout);
-                      });
+    CorvaneBase::PostTask(m_nWorkerLoop, m_spUpgradeLogic, Label(), __LINE__, "&CUpgradeLogic::Task_StopUpgrade",
+                          caller,
+                          [worker = m_spUpgradeLogic.get(), lLoginID, lUpgradeID, bFinished, bLogout] {
+                              worker->Task_StopUpgrade(lLoginID, lUpgradeID, bFinished, bLogout);
+                          });
 }
 
 void CUpgradeUILogic::SetState(CUpgradeTaskInfo& task, int nState)
@@ -672,8 +672,8 @@ int CUpgradeUILogic::OnTimer(int /*nTimerId*/, intptr_t user)
             return 0;
         self = raw->weak_from_this().lock();
     }
-    upgrade::PostTask(upgrade::kLoopMain, self, Label(), __LINE__, "&CUpgradeUILogic::SetTime",
-                      "CUpgradeUILogic::OnTimer", [raw] { raw->SetTime(); });
+    CorvaneBase::PostTask(CorvaneBase::ML_MAIN, self, Label(), __LINE__, "&CUpgradeUILogic::SetTime",
+                          "CUpgradeUILogic::OnTimer", [raw] { raw->SetTime(); });
     return 1;
 }
 

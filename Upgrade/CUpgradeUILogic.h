@@ -8,6 +8,7 @@
 
 #include "Upgrade/CUpgradeTaskInfo.h"
 #include "platform/WinTypes.h"
+#include "runtime/CVXMessageLoopManager.h"
 
 #include <functional>
 #include <map>
@@ -124,7 +125,7 @@ private:
 
     std::weak_ptr<IUpgradeUIView> m_wpView;
     std::shared_ptr<CUpgradeLogic> m_spUpgradeLogic;
-    int m_nWorkerLoop = 3;
+    int m_nWorkerLoop = CorvaneBase::ML_SDK;
     int m_nTickMs = kUpgradeTickMs;
     bool m_bStopping = false;
     int m_nCurrent = -1;

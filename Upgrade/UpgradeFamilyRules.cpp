@@ -1,38 +1,6 @@
 #include "Upgrade/UpgradeFamilyRules.h"
 
 #include "runtime/CVXFile.h"
-#include "variant/Family.h"
-
-#include <cstring>
-
-namespace {
-CUpgradeFamilyRules& Rules()
-{
-    // The program's family picks its rules; every family but QOM has the ZEL ones.
-    static CUpgradeFamilyRules rules =
-        std::strcmp(FamilyWord(), "QOM") == 0 ? QOMUpgradeFamilyRules() : CUpgradeFamilyRules();
-    return rules;
-}
-} // namespace
-
-const CUpgradeFamilyRules& UpgradeFamilyRules()
-{
-    return Rules();
-}
-
-void SetUpgradeFamilyRules(const CUpgradeFamilyRules& rules)
-{
-    Rules() = rules;
-}
-
-CUpgradeFamilyRules QOMUpgradeFamilyRules()
-{
-    CUpgradeFamilyRules rules;
-    rules.bCheckSignature = false;
-    rules.bTransferringUntilSent = true;
-    rules.nUpgradeBtnWidth = 85;
-    return rules;
-}
 
 FirmwareFileCheck CheckFirmwareHeader(const unsigned char* head, size_t size, bool bCheckSignature)
 {

@@ -1,25 +1,17 @@
-// The few firmware-upgrade rules that differ between the device families. The ZEL rules are the
-// default; the QOM program gets its own from its family word at first use. SetUpgradeFamilyRules
-// replaces them (GUI thread, before the upgrade page is created).
+// The firmware-upgrade rules of the program's family (variant/FamilyRecord.h) and the firmware
+// file check they steer.
 #pragma once
+
+#include "variant/FamilyRecord.h"
 
 #include <cstddef>
 #include <string>
 
-struct CUpgradeFamilyRules {
-    // The firmware file's first two bytes must carry a known signature.
-    bool bCheckSignature = true;
-    // A task counts as transferring until its whole file was sent (waiting tasks too), not
-    // only while its file is being sent.
-    bool bTransferringUntilSent = false;
-    // Width of the row's "Upgrade" button.
-    int nUpgradeBtnWidth = 76;
-};
-
-const CUpgradeFamilyRules& UpgradeFamilyRules();
-void SetUpgradeFamilyRules(const CUpgradeFamilyRules& rules);
-// The rules of the QOM family.
-CUpgradeFamilyRules QOMUpgradeFamilyRules();
+// The selected family's rules.
+inline const CUpgradeFamilyRules& UpgradeFamilyRules()
+{
+    return Family().upgrade;
+}
 
 // Outcome of the firmware file check.
 enum FirmwareFileCheck {

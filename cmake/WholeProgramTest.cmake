@@ -6,15 +6,21 @@
 # without one; its ctest name is the target's. With OFFSCREEN it runs on Qt's offscreen
 # platform instead and needs no display.
 # kw_make_program_dir(DIR): a private program directory whose skins, packs, manuals, style
-# sheet and SDK libraries are links into the real one (also used by benchmarks).
+# sheet, SDK libraries and workbook reader are links into the real one (also used by
+# benchmarks and unit tests).
+# kw_program_dir_dependencies(TARGET): TARGET needs what those links point to.
 function(kw_make_program_dir dir)
   file(MAKE_DIRECTORY ${dir})
-  foreach(item Skin Lang Manual Style.css libkwnetsdk.so libkwconfigsdk.so
+  foreach(item Skin Lang Manual Style.css libkwnetsdk.so libkwconfigsdk.so kwxlsreader
                qt_zh_CN.qm qtbase_zh_CN.qm qtmultimedia_zh_CN.qm)
     if(NOT EXISTS ${dir}/${item} AND NOT IS_SYMLINK ${dir}/${item})
       file(CREATE_LINK ${KW_BIN_DIR}/${item} ${dir}/${item} SYMBOLIC)
     endif()
   endforeach()
+endfunction()
+
+function(kw_program_dir_dependencies target)
+  add_dependencies(${target} kwnetsdk kwconfigsdk kwxlsreader kw_skin kw_lang_packs kw_manuals)
 endfunction()
 
 # The program of a whole-program test or benchmark, in its own private program directory.
@@ -25,7 +31,7 @@ function(kw_whole_program_executable target family)
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE kw_whole_program kw_variant_${lower} Qt6::Test)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
-  add_dependencies(${target} kwnetsdk kwconfigsdk kw_skin kw_lang_packs)
+  kw_program_dir_dependencies(${target})
 endfunction()
 
 function(kw_add_whole_program_test target)

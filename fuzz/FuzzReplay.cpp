@@ -8,23 +8,6 @@
 #include <QFile>
 
 #include <cstdio>
-#include <map>
-
-namespace {
-
-std::map<std::string, FuzzEntry>& Entries()
-{
-    static std::map<std::string, FuzzEntry> entries;
-    return entries;
-}
-
-}  // namespace
-
-bool RegisterFuzzEntry(const char* name, FuzzEntry entry)
-{
-    Entries()[name] = entry;
-    return true;
-}
 
 int main(int argc, char** argv)
 {
@@ -35,8 +18,8 @@ int main(int argc, char** argv)
     const QDir root(QString::fromLocal8Bit(argv[1]));
     int files = 0;
     for (const QString& sub : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        auto it = Entries().find(sub.toStdString());
-        if (it == Entries().end()) {
+        const auto it = FuzzEntries().find(sub.toStdString());
+        if (it == FuzzEntries().end()) {
             std::fprintf(stderr, "no fuzz target named %s\n", qPrintable(sub));
             return 1;
         }

@@ -5,6 +5,27 @@
 
 #include <cstdlib>
 
+namespace {
+
+std::map<std::string, FuzzEntry>& Entries()
+{
+    static std::map<std::string, FuzzEntry> entries;
+    return entries;
+}
+
+}  // namespace
+
+bool RegisterFuzzEntry(const char* name, FuzzEntry entry)
+{
+    Entries()[name] = entry;
+    return true;
+}
+
+const std::map<std::string, FuzzEntry>& FuzzEntries()
+{
+    return Entries();
+}
+
 std::string FuzzInputFile(const uint8_t* data, size_t size, const char* suffix)
 {
     const char* tmp = std::getenv("TMPDIR");

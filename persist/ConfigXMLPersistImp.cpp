@@ -2,7 +2,7 @@
 
 #include "persist/ConfigValueParse.h"
 #include "persist/TextCodec.h"
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 #include <cstdio>
 

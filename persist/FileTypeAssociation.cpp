@@ -2,8 +2,8 @@
 
 #include "persist/AtomicFile.h"
 #include "persist/TextCodec.h"
+#include "platform/ModulePath.h"
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
 
@@ -12,7 +12,6 @@
 #include <fstream>
 #include <sstream>
 #include <strings.h>
-#include <unistd.h>
 #include <vector>
 
 namespace kwpersist {
@@ -42,15 +41,6 @@ std::string EnvDir(const char* var, const char* fallback)
 
 std::string DataHome() { return EnvDir("XDG_DATA_HOME", "/.local/share"); }
 std::string ConfigHome() { return EnvDir("XDG_CONFIG_HOME", "/.config"); }
-
-std::string ProgramPath()
-{
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationFilePath().toStdString();
-    std::vector<char> buf(4096);
-    ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-    return n > 0 ? std::string(buf.data(), static_cast<size_t>(n)) : std::string();
-}
 
 bool ReadFile(const std::string& path, std::string& out)
 {
@@ -262,7 +252,7 @@ int RegisterFileType(const wchar_t* extension, const wchar_t* iconPath, int noti
 {
     const std::string ext = WideToUtf8(extension);
     FileTypeNames n;
-    if (!MakeFileTypeNames(ProgramPath(), ext, n))
+    if (!MakeFileTypeNames(ProgramFilePath(), ext, n))
         return 0;
     const std::string icon = WideToUtf8(iconPath);
     bool changed = false;
@@ -293,7 +283,7 @@ int IsFileTypeRegistered(const wchar_t* extension)
 {
     const std::string ext = WideToUtf8(extension);
     FileTypeNames n;
-    if (!MakeFileTypeNames(ProgramPath(), ext, n))
+    if (!MakeFileTypeNames(ProgramFilePath(), ext, n))
         return 0;
     std::string text;
     if (!ReadFile(MimePackagePath(n), text) ||

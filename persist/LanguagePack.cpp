@@ -1,7 +1,7 @@
 #include "persist/LanguagePack.h"
 
 #include "persist/TextCodec.h"
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 #include <tinyxml2.h>
 

@@ -1,6 +1,6 @@
 #include "persist/ProtectedText.h"
 
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 #include <sodium.h>
 

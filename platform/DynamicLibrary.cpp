@@ -22,3 +22,9 @@ BOOL FreeLibrary(HMODULE module)
         return FALSE;
     return dlclose(module) == 0 ? TRUE : FALSE;
 }
+
+std::string TakeDynamicLibraryError()
+{
+    const char* e = dlerror();
+    return e ? e : std::string();
+}

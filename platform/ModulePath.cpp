@@ -1,10 +1,27 @@
 #include "platform/ModulePath.h"
 
+#include <climits>
 #include <cstring>
 #include <dlfcn.h>
 #include <link.h>
 #include <string>
 #include <unistd.h>
+
+std::string ProgramFilePath()
+{
+    char buffer[PATH_MAX + 1];
+    const ssize_t n = readlink("/proc/self/exe", buffer, PATH_MAX);
+    return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+}
+
+std::string ProgramDirectory()
+{
+    const std::string path = ProgramFilePath();
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 DWORD GetModuleFileNameA(HMODULE module, char* buffer, DWORD size)
 {
@@ -12,13 +29,11 @@ DWORD GetModuleFileNameA(HMODULE module, char* buffer, DWORD size)
         return 0;
     std::string path;
     if (!module) {
-        char tmp[4096];
-        ssize_t n = readlink("/proc/self/exe", tmp, sizeof(tmp) - 1);
-        if (n <= 0) {
+        path = ProgramFilePath();
+        if (path.empty()) {
             buffer[0] = '\0';
             return 0;
         }
-        path.assign(tmp, static_cast<size_t>(n));
     } else {
         struct link_map* map = nullptr;
         if (dlinfo(module, RTLD_DI_LINKMAP, &map) != 0 || !map || !map->l_name) {

@@ -65,7 +65,11 @@ constexpr UINT WM_COMMAND = 273;
 constexpr UINT WM_NOTIFY = 78;
 constexpr UINT WM_TIMER = 275;
 
+constexpr DWORD WS_CHILD = 0x40000000u;
 constexpr DWORD WS_VISIBLE = 0x10000000u;
+constexpr DWORD WS_TABSTOP = 0x00010000u;
+constexpr DWORD WS_BORDER = 0x00800000u;
+constexpr DWORD LVS_REPORT = 0x0001u;
 
 struct RECT {
     LONG left;

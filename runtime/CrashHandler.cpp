@@ -2,7 +2,7 @@
 
 #include "platform/ModulePath.h"
 #include "platform/Threads.h"
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "runtime/DeviceType.h"
 
 #include "runtime/TextHelpers.h"
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 #include <vector>
 

@@ -16,7 +16,7 @@ enum {
 };
 
 // The family test: does the type text belong to this program's device family?
-// By default the program's own family test (its variant library); tests may
+// By default the program's own family test (set at start-up); tests may
 // install another.
 bool IsFamilyDeviceType(const std::string& type);
 void SetFamilyDeviceTest(std::function<bool(const std::string&)> test);

@@ -1,4 +1,5 @@
 #include "runtime/IPv6Text.h"
+#include "runtime/TextHelpers.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -242,9 +243,7 @@ bool ParseIPv6WithPrefix(const char* text, unsigned char out[16], unsigned char 
         }
         s.resize(slash);
     }
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    s = LowerAscii(s);
     size_t dbl = s.find("::");
     std::vector<std::string> left, right;
     if (dbl != std::string::npos) {

@@ -20,6 +20,11 @@ int FormatIntToText(int value, wchar_t* buffer);
 int ParseDecimalW(const wchar_t* text, int* out, int maxDigits);
 // a-z become A-Z in place; the length.
 int ToUpperAscii(std::string& text);
+// The text with a-z as A-Z, or A-Z as a-z; other bytes as they are.
+std::string UpperAscii(std::string text);
+std::string LowerAscii(std::string text);
+// Equal when a-z and A-Z count as the same letters.
+bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b);
 // 1 when the first count characters are 0-9, a-z or A-Z.
 int IsAlnumTextW(const wchar_t* text, int count);
 // 1 when the first len characters are 0-9, A-Z, a-z or '_'.

@@ -1,7 +1,8 @@
 #include "ui/VXFramework.h"
 
+#include "platform/ModulePath.h"
+
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -30,7 +31,7 @@ void SetWorkingDirToAppDir(QApplication* pApp)
 {
     g_pApp = pApp;
     if (g_pApp)
-        QDir::setCurrent(QCoreApplication::applicationDirPath());
+        QDir::setCurrent(QString::fromStdString(ProgramDirectory()));
 }
 
 void VXFrameworkInit() {}
@@ -40,7 +41,7 @@ void VXFrameworkExit() {}
 std::wstring* GetVXAppDir(std::wstring* pOut)
 {
     if (g_pApp)
-        g_strAppDir = QCoreApplication::applicationDirPath();
+        g_strAppDir = QString::fromStdString(ProgramDirectory());
     if (pOut)
         *pOut = ToWide(g_strAppDir);
     return pOut;

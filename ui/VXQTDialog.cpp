@@ -2,24 +2,17 @@
 
 #include "ui/VXCustomEvent.h"
 #include "ui/VXFramework.h"
-#include "ui/VXKeyMap.h"
 #include "ui/VXSkinText.h"
 #include "ui/VXWindowGeometry.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QTimerEvent>
-#include <QUrl>
 
 namespace {
 
@@ -314,8 +307,7 @@ bool CVXQTDialog::eventFilter(QObject*, QEvent*)
 
 void CVXQTDialog::timerEvent(QTimerEvent* pEvent)
 {
-    if (m_pSink)
-        m_pSink->OnDlgTimer(m_timers.SinkID(pEvent->timerId()));
+    CVXWindowEvents::Timer(m_pSink, m_timers, *pEvent);
     QObject::timerEvent(pEvent);
 }
 
@@ -335,77 +327,47 @@ void CVXQTDialog::customEvent(QEvent* pEvent)
 
 void CVXQTDialog::mousePressEvent(QMouseEvent* pEvent)
 {
-    if (pEvent->button() == Qt::LeftButton)
-        m_skin.MousePress(*pEvent, !(windowState() & Qt::WindowMaximized));
+    m_events.MousePress(*pEvent, !(windowState() & Qt::WindowMaximized));
     QWidget::mousePressEvent(pEvent);
 }
 
 void CVXQTDialog::mouseMoveEvent(QMouseEvent* pEvent)
 {
-    if (pEvent->buttons() == Qt::LeftButton)
-        m_skin.MouseMoveWithLeft(*pEvent, !(windowState() & Qt::WindowMaximized));
-    else if (pEvent->buttons() == Qt::NoButton)
-        m_skin.MouseMoveWithoutButton(*pEvent);
-    if (m_pSink)
-        m_pSink->OnDlgMouseHover();
+    m_events.MouseMove(m_pSink, *pEvent, !(windowState() & Qt::WindowMaximized));
 }
 
 void CVXQTDialog::mouseReleaseEvent(QMouseEvent* pEvent)
 {
-    if (pEvent->button() != Qt::LeftButton)
-        return;
-    switch (m_skin.MouseRelease(*pEvent)) {
-    case CVXWindowSkin::CloseAction:
-        emit sgnClose();
-        break;
-    case CVXWindowSkin::MaximizeAction:
-        emit sgnMaximized();
-        break;
-    case CVXWindowSkin::MinimizeAction:
-        emit sgnMinimized();
-        setWindowState(Qt::WindowMinimized);
-        break;
-    case CVXWindowSkin::NormalAction:
-        emit sgnNormal();
-        break;
-    case CVXWindowSkin::NoAction:
-        break;
-    }
+    CVXWindowEvents::Apply(*this, m_events.MouseRelease(*pEvent));
 }
 
 void CVXQTDialog::keyPressEvent(QKeyEvent* pEvent)
 {
     // Not passed on: Qt's own Escape and Return handling does not act.
-    if (m_pSink)
-        m_pSink->OnDlgKeyDown(VXModifierCode(pEvent->modifiers()), VXDialogKeyCode(pEvent->key()));
+    m_events.KeyPress(m_pSink, *pEvent);
 }
 
 void CVXQTDialog::focusInEvent(QFocusEvent* pEvent)
 {
-    if (m_pSink)
-        m_pSink->OnDlgNcActivate(1);
+    m_events.Focus(m_pSink, true);
     QDialog::focusInEvent(pEvent);
 }
 
 void CVXQTDialog::focusOutEvent(QFocusEvent* pEvent)
 {
-    if (m_pSink)
-        m_pSink->OnDlgNcActivate(0);
+    m_events.Focus(m_pSink, false);
     QDialog::focusOutEvent(pEvent);
 }
 
 void CVXQTDialog::enterEvent(QEnterEvent* pEvent)
 {
-    if (m_pSink)
-        m_pSink->OnDlgMouseHover();
+    m_events.Enter(m_pSink);
     QDialog::enterEvent(pEvent);
 }
 
 void CVXQTDialog::leaveEvent(QEvent* pEvent)
 {
-    m_skin.ResetButtons();
-    if (m_pSink)
-        m_pSink->OnDlgMouseLeave();
+    m_events.Leave(m_pSink);
     QDialog::leaveEvent(pEvent);
 }
 
@@ -447,38 +409,24 @@ void CVXQTDialog::resizeEvent(QResizeEvent* pEvent)
 
 void CVXQTDialog::closeEvent(QCloseEvent* pEvent)
 {
-    if (m_pSink && m_pSink->Dlg_Close() == 1)
-        pEvent->ignore();
-    else
-        pEvent->accept();
+    CVXWindowEvents::Close(m_pSink, *pEvent);
 }
 
 void CVXQTDialog::dragEnterEvent(QDragEnterEvent* pEvent)
 {
-    if (pEvent->mimeData() && pEvent->mimeData()->hasUrls())
-        pEvent->acceptProposedAction();
+    CVXWindowEvents::DragEnter(*pEvent);
 }
 
 void CVXQTDialog::dropEvent(QDropEvent* pEvent)
 {
-    const QMimeData* pData = pEvent->mimeData();
-    if (!pData || pData->urls().isEmpty())
-        return;
-    const QString path = pData->urls().first().toLocalFile();
-    if (path.isEmpty())
-        return;
-    if (m_pSink) {
-        const std::wstring wide = path.toStdWString();
-        m_pSink->OnDlgFileDrop(wide.c_str());
-    }
-    QWidget::dropEvent(pEvent);
+    if (CVXWindowEvents::Drop(m_pSink, *pEvent))
+        QWidget::dropEvent(pEvent);
 }
 
 void CVXQTDialog::showEvent(QShowEvent* pEvent)
 {
     QDialog::showEvent(pEvent);
-    if (m_pSink)
-        m_pSink->OnDlgShowWindow(1, 0);
+    CVXWindowEvents::Shown(m_pSink);
 }
 
 void CVXQTDialog::SetCaptionText(const wchar_t* pszText)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/VXDialog.h"
+#include "ui/VXWindowEvents.h"
 #include "ui/VXWindowSkin.h"
 #include "ui/VXWindowTimers.h"
 
@@ -90,6 +91,7 @@ private:
     void SetCaptionText(const wchar_t* pszText);
 
     CVXWindowSkin m_skin;
+    CVXWindowEvents m_events{m_skin, &VXDialogKeyCode};
     QSize m_rememberedSize{-1, -1};
     bool m_bNcLBtnDown = true;
     QPoint m_centerPos{0, 0};

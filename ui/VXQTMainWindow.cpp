@@ -3,29 +3,22 @@
 #include "platform/DebugOutput.h"
 #include "ui/VXCustomEvent.h"
 #include "ui/VXFramework.h"
-#include "ui/VXKeyMap.h"
 #include "ui/VXSkinText.h"
 #include "ui/VXWindowGeometry.h"
 
 #include <QAbstractAnimation>
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDebug>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QTimerEvent>
-#include <QUrl>
 
 namespace {
 
@@ -348,8 +341,7 @@ void CVXQTMainWindow::OnCancel()
 
 void CVXQTMainWindow::timerEvent(QTimerEvent* pEvent)
 {
-    if (m_pSink)
-        m_pSink->OnDlgTimer(m_timers.SinkID(pEvent->timerId()));
+    CVXWindowEvents::Timer(m_pSink, m_timers, *pEvent);
     QObject::timerEvent(pEvent);
 }
 
@@ -369,79 +361,51 @@ void CVXQTMainWindow::customEvent(QEvent* pEvent)
 
 void CVXQTMainWindow::mousePressEvent(QMouseEvent* pEvent)
 {
-    if (pEvent->button() == Qt::LeftButton)
-        m_skin.MousePress(*pEvent, !m_bMaximized);
+    m_events.MousePress(*pEvent, !m_bMaximized);
     QWidget::mousePressEvent(pEvent);
 }
 
 void CVXQTMainWindow::mouseMoveEvent(QMouseEvent* pEvent)
 {
-    if (pEvent->buttons() == Qt::LeftButton)
-        m_skin.MouseMoveWithLeft(*pEvent, !m_bMaximized);
-    if (m_pSink)
-        m_pSink->OnDlgMouseHover();
+    m_events.MouseMove(m_pSink, *pEvent, !m_bMaximized);
 }
 
 void CVXQTMainWindow::mouseReleaseEvent(QMouseEvent* pEvent)
 {
-    if (pEvent->button() != Qt::LeftButton)
-        return;
-    switch (m_skin.MouseRelease(*pEvent)) {
-    case CVXWindowSkin::CloseAction:
-        emit sgnClose();
-        break;
-    case CVXWindowSkin::MaximizeAction:
-        emit sgnMaximized();
-        break;
-    case CVXWindowSkin::MinimizeAction:
-        emit sgnMinimized();
-        setWindowState(Qt::WindowMinimized);
-        break;
-    case CVXWindowSkin::NormalAction:
-        emit sgnNormal();
-        break;
-    case CVXWindowSkin::NoAction:
-        break;
-    }
+    CVXWindowEvents::Apply(*this, m_events.MouseRelease(*pEvent));
 }
 
 void CVXQTMainWindow::keyPressEvent(QKeyEvent* pEvent)
 {
-    if (m_pSink)
-        m_pSink->OnDlgKeyDown(VXModifierCode(pEvent->modifiers()), VXMainWindowKeyCode(pEvent->key()));
+    m_events.KeyPress(m_pSink, *pEvent);
 }
 
 void CVXQTMainWindow::keyReleaseEvent(QKeyEvent* pEvent)
 {
-    if (m_pSink)
-        m_pSink->OnDlgKeyUp(VXModifierCode(pEvent->modifiers()), VXMainWindowKeyCode(pEvent->key()));
+    m_events.KeyRelease(m_pSink, *pEvent);
 }
 
 void CVXQTMainWindow::focusInEvent(QFocusEvent* pEvent)
 {
-    if (m_pSink)
-        m_pSink->OnDlgNcActivate(1);
+    m_events.Focus(m_pSink, true);
     QMainWindow::focusInEvent(pEvent);
 }
 
 void CVXQTMainWindow::focusOutEvent(QFocusEvent* pEvent)
 {
-    if (m_pSink)
-        m_pSink->OnDlgNcActivate(0);
+    m_events.Focus(m_pSink, false);
     QMainWindow::focusOutEvent(pEvent);
 }
 
 void CVXQTMainWindow::enterEvent(QEnterEvent* pEvent)
 {
-    if (m_pSink)
-        m_pSink->OnDlgMouseHover();
+    m_events.Enter(m_pSink);
     QMainWindow::enterEvent(pEvent);
 }
 
 void CVXQTMainWindow::leaveEvent(QEvent* pEvent)
 {
-    if (m_pSink)
-        m_pSink->OnDlgMouseLeave();
+    m_events.Leave(m_pSink);
     QMainWindow::leaveEvent(pEvent);
 }
 
@@ -485,38 +449,24 @@ void CVXQTMainWindow::resizeEvent(QResizeEvent* pEvent)
 void CVXQTMainWindow::closeEvent(QCloseEvent* pEvent)
 {
     DebugOutputLine("CVXQTMainWindow::closeEvent!");
-    if (m_pSink && m_pSink->Dlg_Close() == 1)
-        pEvent->ignore();
-    else
-        pEvent->accept();
+    CVXWindowEvents::Close(m_pSink, *pEvent);
 }
 
 void CVXQTMainWindow::dragEnterEvent(QDragEnterEvent* pEvent)
 {
-    if (pEvent->mimeData() && pEvent->mimeData()->hasUrls())
-        pEvent->acceptProposedAction();
+    CVXWindowEvents::DragEnter(*pEvent);
 }
 
 void CVXQTMainWindow::dropEvent(QDropEvent* pEvent)
 {
-    const QMimeData* pData = pEvent->mimeData();
-    if (!pData || pData->urls().isEmpty())
-        return;
-    const QString path = pData->urls().first().toLocalFile();
-    if (path.isEmpty())
-        return;
-    if (m_pSink) {
-        const std::wstring wide = path.toStdWString();
-        m_pSink->OnDlgFileDrop(wide.c_str());
-    }
-    QWidget::dropEvent(pEvent);
+    if (CVXWindowEvents::Drop(m_pSink, *pEvent))
+        QWidget::dropEvent(pEvent);
 }
 
 void CVXQTMainWindow::showEvent(QShowEvent* pEvent)
 {
     QMainWindow::showEvent(pEvent);
-    if (m_pSink)
-        m_pSink->OnDlgShowWindow(1, 0);
+    CVXWindowEvents::Shown(m_pSink);
 }
 
 void CVXQTMainWindow::SetCaptionText(const wchar_t* pszText)

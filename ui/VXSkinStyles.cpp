@@ -46,3 +46,10 @@ const std::wstring* DialogStyle::TextAt(int index) const
         return nullptr;
     return &(this->*kDialogTexts[index]);
 }
+
+void SetDialogStyleTexts(DialogStyle& style, const DialogStyleText* pTexts, size_t nCount)
+{
+    for (size_t i = 0; pTexts && i < nCount; ++i)
+        if (std::wstring* pText = style.TextAt(pTexts[i].index))
+            *pText = pTexts[i].value ? pTexts[i].value : L"";
+}

@@ -6,6 +6,7 @@
 
 #include "platform/WinTypes.h"
 
+#include <cstddef>
 #include <string>
 
 // Dialogs and the main window: 70 texts and one flag, in this order.
@@ -87,6 +88,20 @@ struct DialogStyle {
     std::wstring* TextAt(int index);
     const std::wstring* TextAt(int index) const;
 };
+
+// One text of a DialogStyle by its number in record order: the rows of a skin table.
+struct DialogStyleText {
+    int index;
+    const wchar_t* value;
+};
+
+// Sets each text of the table; a number outside the record is skipped.
+void SetDialogStyleTexts(DialogStyle& style, const DialogStyleText* pTexts, size_t nCount);
+template <size_t N>
+void SetDialogStyleTexts(DialogStyle& style, const DialogStyleText (&texts)[N])
+{
+    SetDialogStyleTexts(style, texts, N);
+}
 
 // Buttons: normal, hover (also while clicked), pressed, disabled; 4 to 7 unused.
 struct ImageButtonStyle {

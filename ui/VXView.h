@@ -35,7 +35,7 @@ public:
     CVXView& operator=(const CVXView&) = default;
     virtual ~CVXView() = default;
 
-    // Right and bottom of rect inclusive; style bit 0x10000000 shows the view.
+    // Right and bottom of rect inclusive; the style bit WS_VISIBLE shows the view.
     virtual int Create(const wchar_t* /*pszClassName*/, const wchar_t* /*pszTitle*/, ULONG /*dwStyle*/,
                        const RECT& /*rect*/, void* /*pParent*/, UINT /*nID*/)
     {

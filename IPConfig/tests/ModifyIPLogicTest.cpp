@@ -1,7 +1,8 @@
 // The worker's exchange of the "Network" block with one device: which interface it changes,
-// what it reports when the block does not fit, and the login port.
+// what it reports when the block does not fit, the login port, and the family's step after it.
 #include "IPConfig/CModifyIPLogic.h"
 #include "IPConfig/CModifyIPUILogic.h"
+#include "IPConfig/ModifyIPFamilySteps.h"
 #include "IPConfig/tests/IPTestSupport.h"
 #include "Main/RecordText.h"
 
@@ -97,4 +98,50 @@ TEST(ModifyIPLogic, ResultsAreDroppedOnceTheUILogicIsGone)
     ASSERT_TRUE(DrainLoops());
     EXPECT_TRUE(weak.expired());
     EXPECT_EQ(f.RowOf(0), nullptr);
+}
+
+namespace {
+struct ControlCall {
+    KW_HANDLE handle = 0;
+    int type = -1;
+    void* param = reinterpret_cast<void*>(1);
+    int wait = 0;
+    int count = 0;
+} g_control;
+
+BOOL RecordControl(KW_HANDLE handle, int type, void* param, int wait)
+{
+    g_control = {handle, type, param, wait, g_control.count + 1};
+    return TRUE;
+}
+} // namespace
+
+TEST(ModifyIPFamilySteps, OnlyTheQOMRulesRebootAfterTheNetworkBlock)
+{
+    struct Case {
+        const char* name;
+        const CFamilyRecord& record;
+        int calls;
+        const wchar_t* pressed;
+    } const cases[] = {
+        {"ZEL", ZELFamily(), 0, L"ok.png"},
+        {"QOM", QOMFamily(), 1, L"ok_press.png"},
+    };
+    for (const Case& c : cases) {
+        g_control = ControlCall();
+        KWNETSDK_API net;
+        net.ControlDevice = &RecordControl;
+        ModifyIPAfterNetworkSet(net, 42, c.record.modifyIP);
+        EXPECT_EQ(g_control.count, c.calls) << c.name;
+        if (c.calls) {
+            EXPECT_EQ(g_control.handle, 42);
+            EXPECT_EQ(g_control.type, 0) << "0 is the reboot";
+            EXPECT_EQ(g_control.param, nullptr);
+            EXPECT_EQ(g_control.wait, 3000);
+        }
+        EXPECT_EQ(ModifyIPSuccessSkin(c.record.modifyIP).strPressed, c.pressed) << c.name;
+        EXPECT_EQ(ModifyIPSuccessSkin(c.record.modifyIP).strHover, L"ok_hover.png") << c.name;
+    }
+    EXPECT_TRUE(ZELFamily().modifyIP.bOffersDHCP);
+    EXPECT_FALSE(QOMFamily().modifyIP.bOffersDHCP);
 }

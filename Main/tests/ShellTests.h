@@ -1,39 +1,21 @@
-// Test objects register themselves here; ShellTestMain runs them in order.
+// Test objects register themselves; the shared QtTest main runs them in order.
 #pragma once
 
-#include <QObject>
+#include "tests/main/QtTestRegistry.h"
 
-#include <functional>
 #include <memory>
-#include <vector>
-
-#include <map>
-
-using ShellTestFactory = std::function<std::unique_ptr<QObject>()>;
-
-// Test objects by run order; equal orders run in registration order.
-inline std::multimap<int, ShellTestFactory>& ShellTestRegistry()
-{
-    static std::multimap<int, ShellTestFactory> registry;
-    return registry;
-}
-
-template <class T>
-struct ShellTestRegistration {
-    explicit ShellTestRegistration(int order)
-    {
-        ShellTestRegistry().emplace(order, [] { return std::make_unique<T>(); });
-    }
-};
 
 // Order 0 starts the shell (start-up test), 1 needs nothing, 2 uses the started main frame,
 // 3 closes it.
-#define SHELL_TEST_ORDERED(T, order) static ShellTestRegistration<T> s_registration_##T(order)
+#define SHELL_TEST_ORDERED(T, order) KW_QTEST_ORDERED(T, order)
 #define SHELL_TEST(T) SHELL_TEST_ORDERED(T, 1)
 
+class CAppStartup;
 class CMainFrameEventImp;
 // The main frame the start-up test created; empty when start-up did not get that far.
 std::shared_ptr<CMainFrameEventImp>& ShellMainFrame();
+// The start-up the start-up test ran; shut down once every test has run.
+std::unique_ptr<CAppStartup>& ShellStartup();
 
 #include "platform/WinTypes.h"
 

@@ -98,7 +98,8 @@ private slots:
         QVERIFY2(CDeviceSdk::LoadFrom(KW_TEST_SDK_DIR, &sdkError), sdkError.c_str());
 
         StateAtMainFrame state;
-        CAppStartup* startup = new CAppStartup(); // lives until the process ends, like main's
+        ShellStartup() = std::make_unique<CAppStartup>(); // lives until every test has run, like main's
+        CAppStartup* startup = ShellStartup().get();
         startup->Start(*qApp);
         startup->CreateMainFrame([&state] {
             state.bReached = true;

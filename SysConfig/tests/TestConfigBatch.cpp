@@ -2,7 +2,7 @@
 #include "SysConfig/CConfigLogic.h"
 #include "SysConfig/CConfigUILogic.h"
 #include "SysConfig/IConfigResultView.h"
-#include "SysConfig/SysConfigVariant.h"
+#include "variant/tests/ScopedFamily.h"
 #include "SysConfig/tests/SysConfigTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -277,15 +277,18 @@ TEST_F(ConfigBatch, RebootAndRestoreTakeTheDeviceAwayAndBringItBack)
 
 TEST_F(ConfigBatch, QomRestoreSendsOneMaskControl)
 {
-    SetSysConfigVariant(QomSysConfigVariant());
-    Target t;
-    t.ip = "10.1.3.3";
-    t.type = "QOM-NVR";
-    EXPECT_EQ(RunOne(4, t), 1);
-    Target refusing;
-    refusing.ip = "10.1.2.1";
-    EXPECT_EQ(RunOne(4, refusing), 6);
-    SetSysConfigVariant(ZelSysConfigVariant());
+    {
+        CFamilyRecord qomRestore = Family();
+        qomRestore.restore = QOMFamily().restore;
+        CScopedFamily family(qomRestore);
+        Target t;
+        t.ip = "10.1.3.3";
+        t.type = "QOM-NVR";
+        EXPECT_EQ(RunOne(4, t), 1);
+        Target refusing;
+        refusing.ip = "10.1.2.1";
+        EXPECT_EQ(RunOne(4, refusing), 6);
+    }
     EXPECT_TRUE(WaitFor([] { return CanLogin("10.1.3.3"); }));
 }
 

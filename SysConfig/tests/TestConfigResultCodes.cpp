@@ -1,5 +1,5 @@
 #include "SysConfig/ConfigTypes.h"
-#include "SysConfig/SysConfigVariant.h"
+#include "variant/FamilyRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -31,5 +31,5 @@ TEST(QomRestore, MaskFollowsTheDeviceKindInAnyLetterCase)
     } cases[] = {{"QOM-NVR", 12271}, {"nvr5216", 12271}, {"Dvr-16", 12271}, {"QOM-IPC", 4079}, {"SD", 4079},
                  {"", 4079}};
     for (const auto& c : cases)
-        EXPECT_EQ(RestoreMaskForType(c.type), c.mask) << c.type;
+        EXPECT_EQ(RestoreMaskForType(QOMFamily().restore, c.type), c.mask) << c.type;
 }

@@ -1,15 +1,20 @@
-// Linked once with each program's variant library: the family word picks the default.
-#include "SysConfig/SysConfigVariant.h"
-#include "variant/Family.h"
+// Linked once with each program's variant library: the program's record is the one selected.
+#include "variant/FamilyRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-TEST(SysConfigVariant, TheProgramsFamilyChoosesItsDefault)
+// Which variant library this program was linked with, from a one-line source of its own.
+extern const bool kTestBuiltAsQom;
+
+TEST(SysConfigVariant, TheProgramsFamilyChoosesItsTabsAndRestore)
 {
-    const bool qom = std::string(FamilyWord()) == "QOM";
-    const SysConfigVariant& variant = GetSysConfigVariant();
-    EXPECT_EQ(variant.bAutoRebootOffered, !qom);
-    ASSERT_TRUE(static_cast<bool>(variant.restore));
+    const bool qom = kTestBuiltAsQom;
+    const CFamilyRecord& expected = qom ? QOMFamily() : ZELFamily();
+    EXPECT_STREQ(ProgramName(), expected.identity.szProgramName);
+    EXPECT_EQ(Family().sysConfig.bAutoRebootOffered, !qom);
+    EXPECT_EQ(Family().sysConfig.bDstEnabled, expected.sysConfig.bDstEnabled);
+    EXPECT_EQ(Family().restore.szBlockNames == nullptr, qom);
+    EXPECT_EQ(RestoreMaskForType(Family().restore, "NVR"), qom ? 12271u : 296u);
 }

@@ -1,7 +1,7 @@
 // The tab area: its field rules, its pages and the records it builds from its controls.
 #include "SysConfig/CConfigUILogic.h"
 #include "SysConfig/CSysTabEventImp.h"
-#include "SysConfig/SysConfigVariant.h"
+#include "variant/tests/ScopedFamily.h"
 #include "SysConfig/SysTabRules.h"
 #include "SysConfig/tests/SysConfigPageFixture.h"
 
@@ -197,7 +197,9 @@ TEST_F(SysTabTest, RebootStartsOnlyAfterConfirmation)
 
 TEST_F(SysTabTest, QomOffersNoAutoRebootAndGreysTheDaylightSaving)
 {
-    SetSysConfigVariant(QomSysConfigVariant());
+    CFamilyRecord qomTabs = Family();
+    qomTabs.sysConfig = QOMFamily().sysConfig;
+    CScopedFamily family(qomTabs);
     page.reset();
     page = CSysConfigEventImp::CreateInstance(host);
     RECT rc = {0, 0, 929, 616};
@@ -213,5 +215,4 @@ TEST_F(SysTabTest, QomOffersNoAutoRebootAndGreysTheDaylightSaving)
     EXPECT_FALSE(WidgetOf(tab.Radio(CSysTabEventImp::ID_CHECK_DST))->isEnabled());
     EXPECT_FALSE(WidgetOf(tab.Button(CSysTabEventImp::ID_BTN_SAVE_DST))->isEnabled());
     EXPECT_TRUE(WidgetOf(tab.Button(CSysTabEventImp::ID_BTN_SAVE_NTP))->isEnabled());
-    SetSysConfigVariant(ZelSysConfigVariant());
 }

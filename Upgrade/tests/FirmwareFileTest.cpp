@@ -2,6 +2,7 @@
 // the family without a signature test.
 #include "Upgrade/UpgradeFamilyRules.h"
 #include "Upgrade/tests/UpgradeTestSupport.h"
+#include "variant/tests/ScopedFamily.h"
 
 #include <gtest/gtest.h>
 
@@ -73,9 +74,12 @@ TEST(FirmwareFile, TheFamilyRulesDecideTheCheck)
 {
     const std::string path = upgradetest::MakeFile("ab.bin", "AB", 16);
     EXPECT_EQ(CheckFirmwareFile(path), FIRMWARE_BAD_SIGNATURE);
-    SetUpgradeFamilyRules(QOMUpgradeFamilyRules());
-    EXPECT_EQ(CheckFirmwareFile(path), FIRMWARE_OK);
-    SetUpgradeFamilyRules(CUpgradeFamilyRules());
+    {
+        CFamilyRecord qomUpgrade = Family();
+        qomUpgrade.upgrade = QOMFamily().upgrade;
+        CScopedFamily family(qomUpgrade);
+        EXPECT_EQ(CheckFirmwareFile(path), FIRMWARE_OK);
+    }
     EXPECT_EQ(CheckFirmwareFile(path), FIRMWARE_BAD_SIGNATURE);
 }
 

@@ -1,4 +1,4 @@
-// The QOM program takes the QOM upgrade rules from its family word.
+// The QOM program takes the QOM upgrade rules from its family record.
 #include "Upgrade/UpgradeFamilyRules.h"
 
 #include <gtest/gtest.h>

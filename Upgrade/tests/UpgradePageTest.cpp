@@ -69,21 +69,7 @@ QString& ChosenFile()
     return chosen;
 }
 
-DEVICE_INFO Device(const std::string& ip, const std::string& mac, const std::string& type = "ZEL",
-                   const std::string& model = "ZEL5100", const std::string& version = "2.420.0.R", int ipVersion = 4)
-{
-    DEVICE_INFO dev{};
-    dev.stSearchInfo.nIPVersion = ipVersion;
-    SetFieldText(dev.stSearchInfo.szIP, ip);
-    SetFieldText(dev.stSearchInfo.szMac, mac);
-    SetFieldText(dev.stSearchInfo.szDeviceType, type);
-    SetFieldText(dev.stSearchInfo.szDetailType, model);
-    SetFieldText(dev.stSearchInfo.szSoftwareVersion, version);
-    dev.stSearchInfo.nPort = 37777;
-    SetFieldText(dev.szUserName, "admin");
-    SetFieldText(dev.szPassword, "admin");
-    return dev;
-}
+using upgradetest::Device;
 
 class UpgradePage : public ::testing::Test {
 protected:

@@ -1,5 +1,7 @@
 #include "Upgrade/tests/UpgradeTestSupport.h"
 
+#include "Main/RecordText.h"
+
 #include "Main/DeviceSdk.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXTask.h"
@@ -169,6 +171,22 @@ CUpgradeTaskInfo Page::Task(int index) const
     CUpgradeTaskInfo task;
     logic->GetTask(index, &task);
     return task;
+}
+
+DEVICE_INFO Device(const std::string& ip, const std::string& mac, const std::string& type, const std::string& model,
+                   const std::string& version, int ipVersion)
+{
+    DEVICE_INFO dev{};
+    dev.stSearchInfo.nIPVersion = ipVersion;
+    SetFieldText(dev.stSearchInfo.szIP, ip);
+    SetFieldText(dev.stSearchInfo.szMac, mac);
+    SetFieldText(dev.stSearchInfo.szDeviceType, type);
+    SetFieldText(dev.stSearchInfo.szDetailType, model);
+    SetFieldText(dev.stSearchInfo.szSoftwareVersion, version);
+    dev.stSearchInfo.nPort = 37777;
+    SetFieldText(dev.szUserName, "admin");
+    SetFieldText(dev.szPassword, "admin");
+    return dev;
 }
 
 } // namespace upgradetest

@@ -5,6 +5,7 @@
 
 #include "runtime/tests/LoopTestSupport.h"
 
+#include "Main/DeviceInfo.h"
 #include "Upgrade/CUpgradeUILogic.h"
 #include "Upgrade/IUpgradeUIView.h"
 #include "ui/VXListCtrl.h"
@@ -46,6 +47,10 @@ bool StartFleet(const std::vector<SimDev>& devices);
 std::string ProgramDir();
 // A firmware file of size bytes under a temporary folder, starting with head.
 std::string MakeFile(const std::string& name, const std::string& head, size_t size);
+
+// A device record for the page: port 37777, login admin/admin.
+DEVICE_INFO Device(const std::string& ip, const std::string& mac = "02:00:00:00:00:01", const std::string& type = "ZEL",
+                   const std::string& model = "ZEL5100", const std::string& version = "2.420.0.R", int ipVersion = 4);
 
 // The list control as the UI logic writes it: result buttons, item data and texts per row.
 class CRecordingList : public CVXListCtrl {

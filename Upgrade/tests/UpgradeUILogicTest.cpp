@@ -1,6 +1,7 @@
 // The UI logic's reading of results and progress reports, fed directly on loop 1.
 #include "Upgrade/UpgradeFamilyRules.h"
 #include "Upgrade/tests/UpgradeTestSupport.h"
+#include "variant/tests/ScopedFamily.h"
 #include "Main/DeviceSdk.h"
 #include "persist/UIConfig.h"
 
@@ -205,9 +206,10 @@ TEST(UpgradeUILogic, TransferringDependsOnTheFamily)
     for (const Step& s : steps) {
         s.act();
         EXPECT_EQ(page.logic->IsTransferring(), s.zel) << s.name;
-        SetUpgradeFamilyRules(QOMUpgradeFamilyRules());
+        CFamilyRecord qomUpgrade = Family();
+        qomUpgrade.upgrade = QOMFamily().upgrade;
+        CScopedFamily family(qomUpgrade);
         EXPECT_EQ(page.logic->IsTransferring(), s.qom) << s.name;
-        SetUpgradeFamilyRules(CUpgradeFamilyRules());
     }
 }
 

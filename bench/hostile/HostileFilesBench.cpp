@@ -1,5 +1,5 @@
 // Imports each hostile workbook (written to a temporary directory first) in a fresh process,
-// hostile_import in the program directory beside the legacy-workbook reader, which prints what
+// hostile_import in a program directory beside the legacy-workbook reader, which prints what
 // it cost: wall time, its peak resident size and that of its reader child.
 #include "XlsBuilder.h"
 #include "XlsxBuilder.h"
@@ -181,13 +181,9 @@ void Run(const Bomb& bomb, const std::string& path, const std::string& importer)
 
 }  // namespace
 
-int main(int, char** argv)
+int main()
 {
-    // build/bench-bin/hostile_bench -> build/bin/hostile_import
-    const std::string self(argv[0]);
-    const size_t slash = self.find_last_of('/');
-    const std::string importer =
-        (slash == std::string::npos ? std::string(".") : self.substr(0, slash)) + "/../bin/hostile_import";
+    const std::string importer = KW_HOSTILE_IMPORT;
     char dir[] = "/tmp/kw-hostile-XXXXXX";
     if (!mkdtemp(dir))
         return 1;

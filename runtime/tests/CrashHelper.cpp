@@ -1,6 +1,7 @@
 // A small program that crashes on request, for the crash report tests.
 #include "runtime/CVXThread.h"
 #include "runtime/CrashHandler.h"
+#include "runtime/ProgramFamily.h"
 
 #include <csignal>
 #include <cstdint>
@@ -57,6 +58,8 @@ int Sum(int a, int b)
 
 int main(int argc, char** argv)
 {
+    // The report names the program.
+    SetProgramFamily({"ZEL", "ZELConfig", nullptr});
     // A password in memory must never reach the report.
     std::strcpy(const_cast<char*>(g_secret), "hunter2-secret");
     const std::string mode = argc > 1 ? argv[1] : "";

@@ -70,6 +70,18 @@ TEST(TextHelpers, CharacterTests)
     std::string s = "abc-XYZ_09\xE9";
     EXPECT_EQ(ToUpperAscii(s), 11);
     EXPECT_EQ(s, "ABC-XYZ_09\xE9");
+    // Only ASCII letters change case; bytes of other characters stay as they are.
+    EXPECT_EQ(UpperAscii("ab:CD:9f\xE9"), "AB:CD:9F\xE9");
+    EXPECT_EQ(LowerAscii("AB:cd:9F\xC9"), "ab:cd:9f\xC9");
+    struct SameCase {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    for (const SameCase& c : {SameCase{"00:1a:2B", "00:1A:2b", true}, SameCase{"", "", true},
+                              SameCase{"00:1a", "00:1a:", false}, SameCase{"\xE9", "\xC9", false},
+                              SameCase{"a@", "A`", false}})
+        EXPECT_EQ(EqualsIgnoringAsciiCase(c.a, c.b), c.same) << c.a << " / " << c.b;
 
     EXPECT_EQ(IsAlnumTextW(L"abc123", 6), 1);
     EXPECT_EQ(IsAlnumTextW(L"abc_12", 6), 0);

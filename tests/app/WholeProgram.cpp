@@ -4,7 +4,7 @@
 #include "Main/CMainFrameEventImp.h"
 #include "Main/CToolBarEventImp.h"
 #include "ui/VXControls.h"
-#include "variant/Family.h"
+#include "runtime/ProgramFamily.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

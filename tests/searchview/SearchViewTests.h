@@ -3,6 +3,7 @@
 #pragma once
 
 #include "runtime/tests/LoopTestSupport.h"
+#include "tests/main/QtTestRegistry.h"
 
 #include "Main/DeviceInfo.h"
 
@@ -19,20 +20,7 @@ class CSearchDevEventImp;
 class CDeviceListUILogic;
 class CVXQTListCtrl;
 
-using SearchViewTestFactory = std::function<std::unique_ptr<QObject>()>;
-inline std::multimap<int, SearchViewTestFactory>& SearchViewTestRegistry()
-{
-    static std::multimap<int, SearchViewTestFactory> registry;
-    return registry;
-}
-template <class T>
-struct SearchViewTestRegistration {
-    explicit SearchViewTestRegistration(int order)
-    {
-        SearchViewTestRegistry().emplace(order, [] { return std::make_unique<T>(); });
-    }
-};
-#define SEARCHVIEW_TEST(T, order) static SearchViewTestRegistration<T> s_registration_##T(order)
+#define SEARCHVIEW_TEST(T, order) KW_QTEST_ORDERED(T, order)
 
 struct RecordedBox {
     std::wstring text;

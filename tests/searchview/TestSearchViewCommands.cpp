@@ -5,6 +5,7 @@
 #include "Main/CSearchDevEventImp.h"
 #include "Main/DeviceSdk.h"
 #include "Main/RecordText.h"
+#include "Main/ShellOpenNotice.h"
 #include "Main/WebLoginAddress.h"
 #include "persist/UIConfig.h"
 #include "persist/WorkbookFile.h"
@@ -285,6 +286,25 @@ private slots:
         SearchView()->OnBtnWebLogin();
         SetShellOpener(nullptr);
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl("http://10.1.0.10:8080")});
+    }
+
+    // The device page goes through the checked launcher: when the desktop cannot open it the
+    // user is told which page and why.
+    void failedWebLoginTellsTheUserWhatAndWhy()
+    {
+        InstallShellOpenNotice();
+        QList<QUrl> asked;
+        SetShellOpener([&asked](const QUrl& url) {
+            asked.append(url);
+            return false;
+        });
+        ClearBoxes();
+        QtList()->RowButton(RowOfIP("10.1.0.10"), CSearchDevEventImp::IDC_ROW_WEB_LOGIN)->click();
+        SetShellOpener(nullptr);
+        SetShellOpenFailureNotice(nullptr);
+        QCOMPARE(asked, QList<QUrl>{QUrl("http://10.1.0.10:8080")});
+        QVERIFY(HasBox(L"The web page could not be opened, because no web browser is set up on this computer:\n"
+                       L"http://10.1.0.10:8080"));
     }
 
     void rowButtonsActOnTheirOwnRow()

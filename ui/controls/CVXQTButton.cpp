@@ -26,7 +26,7 @@ int CVXQTButton::Create(const wchar_t* text, ULONG style, const RECT& rect, void
     setParent(vxctl::ParentWidget(parent));
     vxctl::SetCreateGeometry(this, rect);
     setText(QStringFromWide(text));
-    setVisible((style & vxctl::kVisible) != 0);
+    setVisible((style & WS_VISIBLE) != 0);
     m_nCtrlID = static_cast<int>(id);
     return 1;
 }

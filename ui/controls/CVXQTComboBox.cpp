@@ -31,7 +31,7 @@ int CVXQTComboBox::Create(ULONG style, const RECT& rect, void* parent, UINT id)
 {
     setParent(vxctl::ParentWidget(parent));
     vxctl::SetCreateGeometry(this, rect);
-    setVisible((style & vxctl::kVisible) != 0);
+    setVisible((style & WS_VISIBLE) != 0);
     m_nCtrlID = static_cast<int>(id);
     return 1;
 }

@@ -24,7 +24,7 @@ int CVXQTEditCtrl::Create(ULONG style, const RECT& rect, void* parent, UINT id, 
     setObjectName(QStringLiteral("Others"));
     setParent(vxctl::ParentWidget(parent));
     vxctl::SetCreateGeometry(this, rect);
-    setVisible((style & vxctl::kVisible) != 0);
+    setVisible((style & WS_VISIBLE) != 0);
     m_nCtrlID = static_cast<int>(id);
     if (password)
         setEchoMode(QLineEdit::Password);

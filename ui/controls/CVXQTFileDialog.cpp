@@ -1,9 +1,9 @@
 #include "ui/controls/CVXQTFileDialog.h"
 
 #include "platform/DebugOutput.h"
+#include "platform/ModulePath.h"
 #include "ui/controls/ControlSupport.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QDebug>
 
@@ -49,7 +49,7 @@ int VXFileDialog(wchar_t* folderRecord, wchar_t* fileBuf, int fileBufLen, int fi
 {
     QString& last = LastPath();
     if (last.isEmpty())
-        last = QCoreApplication::applicationDirPath();
+        last = QString::fromStdString(ProgramDirectory());
     const bool save = mode && std::wstring(mode) == L"SaveMode";
     const QString nameFilter = QStringFromWide(filter);
     const QString chosen = (g_chooser ? g_chooser : QtChooser)(parent, fileMode != 0, save, last, nameFilter);

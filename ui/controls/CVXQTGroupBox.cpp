@@ -12,7 +12,7 @@ int CVXQTGroupBox::Create(const wchar_t* text, ULONG style, const RECT& rect, vo
 {
     setParent(vxctl::ParentWidget(parent));
     vxctl::SetCreateGeometry(this, rect);
-    setVisible((style & vxctl::kVisible) != 0);
+    setVisible((style & WS_VISIBLE) != 0);
     setTitle(QStringFromWide(text));
     return 1;
 }

@@ -29,7 +29,7 @@ int CVXQTIPAddressCtrl::Create(ULONG style, const RECT& rect, void* parent, UINT
     setReadOnly(true);
     setObjectName(QStringLiteral("ParentEdit"));
     m_nCtrlID = static_cast<int>(id);
-    setVisible((style & vxctl::kVisible) != 0);
+    setVisible((style & WS_VISIBLE) != 0);
     for (auto*& octet : m_octets) {
         if (!octet)
             octet = new IPFieldItem(this);

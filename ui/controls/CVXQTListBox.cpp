@@ -12,7 +12,7 @@ int CVXQTListBox::Create(ULONG style, const RECT& rect, void* parent, UINT)
 {
     setParent(vxctl::ParentWidget(parent));
     vxctl::SetCreateGeometry(this, rect);
-    setVisible((style & vxctl::kVisible) != 0);
+    setVisible((style & WS_VISIBLE) != 0);
     return 1;
 }
 

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr DWORD kCellStyle = 0x10010000u;
 // Cell text compared as the user reads it. A row's column-0 item carries the row's cells, so they
 // move with the row when the table sorts.
 class CVXListItem : public QTableWidgetItem
@@ -983,7 +982,7 @@ CVXQTButton* CVXQTListCtrl::NewCellButton(CVXListCellView* view, const wchar_t* 
                                           const ImageButtonStyle& skin, int width, int height)
 {
     auto* button = new CVXQTButton(nullptr);
-    button->Create(text, kCellStyle, RECT{0, 0, width, height}, view, static_cast<UINT>(id));
+    button->Create(text, WS_VISIBLE | WS_TABSTOP, RECT{0, 0, width, height}, view, static_cast<UINT>(id));
     ImageButtonStyle copy = skin;
     button->SetSkin(&copy);
     connect(button, &QPushButton::clicked, this, &CVXQTListCtrl::OnClicked);
@@ -999,7 +998,7 @@ int CVXQTListCtrl::InsertColumnCheck(int, ImageRadioBox skin)
     m_pCheckAllView->setGeometry(frameWidth(), frameWidth(), 40, m_nHeaderHeight);
     m_pCheckAllBox = new CVXQTRadioBox(this);
     m_pCheckAllBox->SetSkin(&skin);
-    m_pCheckAllBox->Create(L"", kCellStyle, RECT{0, 0, 16, 16}, m_pCheckAllView, kListIdCheckAll);
+    m_pCheckAllBox->Create(L"", WS_VISIBLE | WS_TABSTOP, RECT{0, 0, 16, 16}, m_pCheckAllView, kListIdCheckAll);
     m_pCheckAllView->AddWidget(m_pCheckAllBox, CVXListCellView::KindRadio);
     m_pCheckAllView->show();
     m_pCheckAllView->raise();
@@ -1018,7 +1017,7 @@ void CVXQTListCtrl::SetItemCheckWidget(int row, int col, ImageRadioBox skin)
                 auto* w = new CVXQTRadioBox(this);
                 ImageRadioBox copy = *shared;
                 w->SetSkin(&copy);
-                w->Create(L"", kCellStyle, RECT{0, 0, 16, 16}, view, kListIdRowCheck);
+                w->Create(L"", WS_VISIBLE | WS_TABSTOP, RECT{0, 0, 16, 16}, view, kListIdRowCheck);
                 view->AddWidget(w, CVXListCellView::KindRadio);
                 cell.controls[0].widget = w;
             });
@@ -1105,7 +1104,7 @@ void CVXQTListCtrl::SetItemProgress(int row, int col, UINT id, ImageProgressCtrl
                 auto* w = new CVXQTProgressCtrl(this);
                 ImageProgressCtrlStyle copy = *shared;
                 w->SetSkin(&copy);
-                w->Create(vxctl::kVisible, RECT{0, 0, 100, 16}, view, id);
+                w->Create(WS_VISIBLE, RECT{0, 0, 100, 16}, view, id);
                 w->SetPos(0);
                 view->AddWidget(w, CVXListCellView::KindProgress);
                 cell.controls[0].widget = w;
@@ -1207,7 +1206,7 @@ void CVXQTListCtrl::AddOperateBtn(int row, int col, const wchar_t* text, int id,
                 }
                 if (hasBar) {
                     auto* bar = new CVXQTProgressCtrl(this);
-                    bar->Create(vxctl::kVisible, RECT{0, 0, width, height}, view, kListIdOperateProgress);
+                    bar->Create(WS_VISIBLE, RECT{0, 0, width, height}, view, kListIdOperateProgress);
                     bar->SetPos(0);
                     view->AddWidget(bar, CVXListCellView::KindProgress);
                     cell.controls[next++].widget = bar;
@@ -1316,7 +1315,7 @@ void CVXQTListCtrl::SetItemPicture(int row, int col, const wchar_t* name)
         if (!hasPicture)
             return;
         auto* picture = new CVXQTPictureCtrl(nullptr);
-        picture->Create(L"", kCellStyle, RECT{0, 0, 16, 16}, view, 0);
+        picture->Create(L"", WS_VISIBLE | WS_TABSTOP, RECT{0, 0, 16, 16}, view, 0);
         picture->setGeometry(100, y, 16, 16);
         picture->SetImage(image.c_str());
         // Presses on the picture belong to the cell.

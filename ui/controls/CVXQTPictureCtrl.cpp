@@ -17,7 +17,7 @@ int CVXQTPictureCtrl::Create(const wchar_t* text, ULONG style, const RECT& rect,
     setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     setParent(vxctl::ParentWidget(parent));
     m_nCtrlID = static_cast<int>(id);
-    setVisible((style & vxctl::kVisible) != 0);
+    setVisible((style & WS_VISIBLE) != 0);
     return 1;
 }
 

@@ -16,7 +16,7 @@ int CVXQTProgressCtrl::Create(ULONG style, const RECT& rect, void* parent, UINT 
     m_nCtrlID = static_cast<int>(id);
     setParent(vxctl::ParentWidget(parent));
     vxctl::SetCreateGeometry(this, rect);
-    setVisible((style & vxctl::kVisible) != 0);
+    setVisible((style & WS_VISIBLE) != 0);
     return 1;
 }
 

@@ -28,7 +28,7 @@ int CVXQTRadioBox::Create(const wchar_t* text, ULONG style, const RECT& rect, vo
     setAutoExclusive(false);
     setCheckable(true);
     setParent(vxctl::ParentWidget(parent));
-    setVisible((style & vxctl::kVisible) != 0);
+    setVisible((style & WS_VISIBLE) != 0);
     return 1;
 }
 

@@ -39,7 +39,7 @@ int CVXQTSliderCtrl::Create(ULONG style, const RECT& rect, void* parent, UINT id
         }
     }
     m_nResponseMode = mode;
-    setVisible((style & vxctl::kVisible) != 0);
+    setVisible((style & WS_VISIBLE) != 0);
     return 1;
 }
 

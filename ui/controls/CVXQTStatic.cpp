@@ -34,7 +34,7 @@ int CVXQTStatic::Create(const wchar_t* text, ULONG style, const RECT& rect, void
     setParent(vxctl::ParentWidget(parent));
     setText(QStringFromWide(text));
     FitText(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), PaintFont());
-    setVisible((style & vxctl::kVisible) != 0);
+    setVisible((style & WS_VISIBLE) != 0);
     m_nCtrlID = static_cast<int>(id);
     return 1;
 }

@@ -64,7 +64,7 @@ int CVXQTTreeCtrl::Create(ULONG style, const RECT& rect, void* parent, UINT id, 
     vxctl::SetCreateGeometry(this, rect);
     m_bCheckable = checkable != 0;
     m_nCtrlID = static_cast<int>(id);
-    setVisible((style & vxctl::kVisible) != 0);
+    setVisible((style & WS_VISIBLE) != 0);
     return 1;
 }
 

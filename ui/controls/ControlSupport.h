@@ -16,7 +16,6 @@ class QWidget;
 
 namespace vxctl {
 
-constexpr DWORD kVisible = 0x10000000u;
 constexpr int kMsgCommand = 273;
 constexpr int kMsgNotify = 78;
 

@@ -35,7 +35,7 @@ int CVXQTHorizontalScene::Create(const wchar_t* name, ULONG style, const RECT& r
     setParent(vxctl::ParentWidget(parent));
     setWindowTitle(QStringFromWide(name));
     setGeometry(QRect(QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom)));
-    setVisible((style & vxctl::kVisible) != 0);
+    setVisible((style & WS_VISIBLE) != 0);
     return 1;
 }
 

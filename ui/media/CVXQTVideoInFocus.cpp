@@ -16,7 +16,7 @@ int CVXQTVideoInFocus::Create(const wchar_t* name, ULONG style, const RECT& rect
     setParent(vxctl::ParentWidget(parent));
     setWindowTitle(QStringFromWide(name));
     setGeometry(QRect(QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom)));
-    setVisible((style & vxctl::kVisible) != 0);
+    setVisible((style & WS_VISIBLE) != 0);
     return 1;
 }
 

@@ -22,7 +22,7 @@ int CreateIn(QWidget* self, const wchar_t* pszTitle, ULONG dwStyle, const RECT& 
     self->setParent(static_cast<QWidget*>(pParent));
     self->setWindowTitle(QStringFromWide(pszTitle));
     self->setGeometry(QRect(QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom)));
-    self->setVisible((dwStyle & 0x10000000u) != 0);
+    self->setVisible((dwStyle & WS_VISIBLE) != 0);
     return 1;
 }
 

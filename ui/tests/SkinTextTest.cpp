@@ -112,6 +112,13 @@ private slots:
         QCOMPARE(s.TextAt(69), &s.strFourthImgPressed);
         QVERIFY(s.TextAt(70) == nullptr);
         QVERIFY(s.TextAt(-1) == nullptr);
+
+        // A skin table sets the texts it numbers and skips numbers outside the record.
+        const DialogStyleText table[] = {{0, L"Frame.png"}, {70, L"beyond"}, {-1, L"before"}, {54, L"10,0,1000,27"}};
+        SetDialogStyleTexts(s, table);
+        QCOMPARE(s.strFrameImage, std::wstring(L"Frame.png"));
+        QCOMPARE(s.strTitleBar, std::wstring(L"10,0,1000,27"));
+        QCOMPARE(s.strFourthImgPressed, std::wstring());
     }
 };
 

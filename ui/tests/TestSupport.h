@@ -28,6 +28,10 @@ public:
     }
     void OnDlgKeyUp(UINT nModifier, UINT nKey) override { keyUps.emplace_back(nModifier, nKey); }
     void OnDlgSize(UINT, int& cx, int& cy) override { sizes.emplace_back(cx, cy); }
+    void OnDlgMouseHover() override { ++hovers; }
+    void OnDlgMouseLeave() override { ++leaves; }
+    void OnDlgNcActivate(int bActive) override { activations.push_back(bActive); }
+    void OnDlgFileDrop(const wchar_t* pszPath) override { drops.push_back(pszPath ? pszPath : L""); }
 
     std::vector<int> inits;
     int oks = 0;
@@ -38,6 +42,10 @@ public:
     std::vector<std::pair<UINT, UINT>> keys;
     std::vector<std::pair<UINT, UINT>> keyUps;
     std::vector<std::pair<int, int>> sizes;
+    int hovers = 0;
+    int leaves = 0;
+    std::vector<int> activations;
+    std::vector<std::wstring> drops;
     std::function<void(UINT)> onKey;
 };
 

@@ -2,14 +2,22 @@
 #include "tests/TestSupport.h"
 
 #include "ui/VXQTDialog.h"
+#include "ui/VXQTMainWindow.h"
 #include "ui/VXWindowSkin.h"
 
+#include <QApplication>
+#include <QDropEvent>
+#include <QFocusEvent>
 #include <QImage>
+#include <QMimeData>
+#include <QUrl>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -43,6 +51,34 @@ struct SkinnedDialog {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     }
     CVXQTDialog dialog;
+};
+
+// The dialog or the main window, skinned alike and shown.
+struct SkinnedWindow {
+    SkinnedWindow(CRecordingDialogSink& sink, bool bMainWindow)
+    {
+        if (bMainWindow) {
+            auto* pMain = new CVXQTMainWindow(&sink);
+            pWindow.reset(pMain);
+            pDialog = pMain;
+            pSkin = &pMain->Skin();
+        } else {
+            auto* pDlg = new CVXQTDialog(&sink);
+            pWindow.reset(pDlg);
+            pDialog = pDlg;
+            pSkin = &pDlg->Skin();
+        }
+        DialogStyle style = TestDialogStyle();
+        pDialog->SetSkin(&style);
+        pDialog->Create(L"Caption", nullptr);
+        pDialog->MoveWindow(100, 100, 300, 200);
+        pWindow->show();
+        ready = QTest::qWaitForWindowExposed(pWindow.get());
+    }
+    std::unique_ptr<QWidget> pWindow;
+    CVXDialog* pDialog = nullptr;
+    const CVXWindowSkin* pSkin = nullptr;
+    bool ready = false;
 };
 
 }  // namespace
@@ -249,6 +285,66 @@ private slots:
         QLabel* pLabel = dialog.Skin().CaptionLabel();
         const int tw = pLabel->width() - 2;
         QCOMPARE(pLabel->x(), centred ? (301 - 1 - tw) / 2 : 301 - 1 - tw);
+    }
+
+    // Both windows take the same input path: hover lights a title button, leaving the window
+    // puts it back and tells the sink, focus reports activation.
+    void dialogAndMainWindowHandleInputAlike_data()
+    {
+        QTest::addColumn<bool>("mainWindow");
+        QTest::newRow("dialog") << false;
+        QTest::newRow("main window") << true;
+    }
+    void dialogAndMainWindowHandleInputAlike()
+    {
+        QFETCH(bool, mainWindow);
+        CRecordingDialogSink sink;
+        SkinnedWindow w(sink, mainWindow);
+        QVERIFY(w.ready);
+        const QPoint onClose = w.pSkin->ButtonRect(CVXWindowSkin::CloseButton).center();
+        // Qt drops a move to where the pointer already is; start from the body.
+        QTest::mouseMove(w.pWindow.get(), QPoint(150, 120));
+        QTest::mouseMove(w.pWindow.get(), onClose);
+        QCOMPARE(w.pSkin->HotButton(), int(CVXWindowSkin::CloseButton));
+        QCOMPARE(w.pSkin->ButtonState(), int(CVXWindowSkin::StateHover));
+        QVERIFY(sink.hovers > 0);
+        QTest::mouseMove(w.pWindow.get(), QPoint(150, 120));
+        QCOMPARE(w.pSkin->HotButton(), int(CVXWindowSkin::NoButton));
+        QTest::mouseMove(w.pWindow.get(), onClose);
+        QCOMPARE(w.pSkin->HotButton(), int(CVXWindowSkin::CloseButton));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w.pWindow.get(), &leave);
+        QCOMPARE(w.pSkin->HotButton(), int(CVXWindowSkin::NoButton));
+        QCOMPARE(w.pSkin->ButtonState(), int(CVXWindowSkin::StateNormal));
+        QCOMPARE(sink.leaves, 1);
+        QFocusEvent in(QEvent::FocusIn);
+        QFocusEvent out(QEvent::FocusOut);
+        sink.activations.clear();
+        QApplication::sendEvent(w.pWindow.get(), &in);
+        QApplication::sendEvent(w.pWindow.get(), &out);
+        QCOMPARE(sink.activations, (std::vector<int>{1, 0}));
+        // A title-bar press with the right button is no click on the close button.
+        QTest::mouseClick(w.pWindow.get(), Qt::RightButton, Qt::NoModifier, onClose);
+        QCOMPARE(sink.closes, 0);
+        QVERIFY(w.pWindow->isVisible());
+
+        // A dropped file, a timer and a close the sink refuses reach it alike.
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile("/tmp/a.bin")});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.pWindow.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.pWindow.get(), &drop);
+        QCOMPARE(sink.drops, std::vector<std::wstring>{L"/tmp/a.bin"});
+        w.pDialog->SetDlgTimer(7, 5);
+        QTRY_VERIFY(!sink.timers.empty());
+        QCOMPARE(sink.timers.front(), UINT(7));
+        w.pDialog->KillDlgTimer(7);
+        sink.closeAnswer = 1;
+        w.pWindow->close();
+        QCOMPARE(sink.closes, 1);
+        QVERIFY(w.pWindow->isVisible());
     }
 
     void roundCornerMasks()

@@ -1,9 +1,35 @@
-#include "variant/Family.h"
+#include "variant/FamilyRecord.h"
 #include "variant/QOM/QOMDeviceType.h"
 
-const char* FamilyWord() { return "QOM"; }
-const wchar_t* FamilyWordW() { return L"QOM"; }
-const char* ProgramName() { return "QOMConfig"; }
-const wchar_t* ProgramNameW() { return L"QOMConfig"; }
+namespace {
+bool IsQOMFamilyType(const std::string& type)
+{
+    return IsQOMDeviceType(type) != 0;
+}
+} // namespace
 
-bool IsProgramFamilyType(const std::string& type) { return IsQOMDeviceType(type) != 0; }
+const CFamilyRecord& QOMFamily()
+{
+    static const CFamilyRecord record = [] {
+        CFamilyRecord r;
+        r.identity = {"QOM", "QOMConfig", &IsQOMFamilyType};
+        r.search.bManualAdd = false;
+        r.search.bWebLogin = false;
+        r.search.szModifyTipKey = L"IP Modify";
+        r.search.bAddressRangeSearch = false;
+        r.modifyIP.bRebootAfterNetworkSet = true;
+        r.modifyIP.bOffersDHCP = false;
+        r.modifyIP.szSuccessSkin[2] = L"ok_press.png";
+        r.upgrade.bCheckSignature = false;
+        r.upgrade.bTransferringUntilSent = true;
+        r.upgrade.nUpgradeBtnWidth = 85;
+        r.sysConfig.bAutoRebootOffered = false;
+        r.sysConfig.bDstEnabled = false;
+        r.restore.szBlockNames = nullptr;
+        r.restore.nMask = 4079;
+        r.restore.nRecorderMask = 12271;
+        r.details.bVersionKeepsLeadingV = true;
+        return r;
+    }();
+    return record;
+}

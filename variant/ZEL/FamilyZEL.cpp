@@ -1,15 +1,22 @@
-#include "variant/Family.h"
+#include "variant/FamilyRecord.h"
 
-const char* FamilyWord() { return "ZEL"; }
-const wchar_t* FamilyWordW() { return L"ZEL"; }
-const char* ProgramName() { return "ZELConfig"; }
-const wchar_t* ProgramNameW() { return L"ZELConfig"; }
+#include "runtime/TextHelpers.h"
 
-bool IsProgramFamilyType(const std::string& type)
+namespace {
+bool IsZELFamilyType(const std::string& type)
 {
     std::string upper = type;
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+    ToUpperAscii(upper);
     return upper.find("ZEL") != std::string::npos;
+}
+} // namespace
+
+const CFamilyRecord& ZELFamily()
+{
+    static const CFamilyRecord record = [] {
+        CFamilyRecord r;
+        r.identity = {"ZEL", "ZELConfig", &IsZELFamilyType};
+        return r;
+    }();
+    return record;
 }

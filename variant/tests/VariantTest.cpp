@@ -1,7 +1,10 @@
-#include "variant/ModifyIPVariant.h"
+#include "variant/FamilyRecord.h"
 #include "variant/QOM/QOMDeviceType.h"
+#include "variant/tests/ScopedFamily.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 TEST(QOMDeviceType, FindsItsCodesInAnyCaseAndNothingElse)
 {
@@ -16,33 +19,62 @@ TEST(QOMDeviceType, FindsItsCodesInAnyCaseAndNothingElse)
         EXPECT_EQ(IsQOMDeviceType(c.text), c.expected) << c.text;
 }
 
-namespace {
-struct ControlCall {
-    KW_HANDLE handle = 0;
-    int type = -1;
-    void* param = reinterpret_cast<void*>(1);
-    int wait = 0;
-    int count = 0;
-} g_control;
-
-BOOL RecordControl(KW_HANDLE handle, int type, void* param, int wait)
+TEST(FamilyRecord, SelectingARecordSetsTheProgramFamilyOfTheRuntime)
 {
-    g_control = {handle, type, param, wait, g_control.count + 1};
-    return TRUE;
+    struct Case {
+        const CFamilyRecord& record;
+        const char* word;
+        const wchar_t* wideWord;
+        const wchar_t* wideProgram;
+        const char* ownType;
+        const char* otherType;
+    } const cases[] = {
+        {ZELFamily(), "ZEL", L"ZEL", L"ZELConfig", "zel-5200", "XX-VOQ4"},
+        {QOMFamily(), "QOM", L"QOM", L"QOMConfig", "xx-voq4", "ZEL-5200"},
+    };
+    for (const Case& c : cases) {
+        CScopedFamily family(c.record);
+        EXPECT_STREQ(FamilyWord(), c.word);
+        EXPECT_EQ(std::wstring(FamilyWordW()), c.wideWord);
+        EXPECT_EQ(std::string(ProgramName()), std::string(c.word) + "Config");
+        EXPECT_EQ(std::wstring(ProgramNameW()), c.wideProgram);
+        EXPECT_TRUE(IsProgramFamilyType(c.ownType)) << c.word;
+        EXPECT_FALSE(IsProgramFamilyType(c.otherType)) << c.word;
+    }
 }
-} // namespace
 
-TEST(QOMModifyIP, RebootsAfterTheNetworkBlockAndOffersStaticOnly)
+TEST(FamilyRecord, TheScopeSelectsTheRecordBeforeItAgain)
 {
-    KWNETSDK_API net;
-    net.ControlDevice = &RecordControl;
-    ModifyIPAfterNetworkSet(net, 42);
-    EXPECT_EQ(g_control.count, 1);
-    EXPECT_EQ(g_control.handle, 42);
-    EXPECT_EQ(g_control.type, 0) << "0 is the reboot";
-    EXPECT_EQ(g_control.param, nullptr);
-    EXPECT_EQ(g_control.wait, 3000);
+    CScopedFamily outer(ZELFamily());
+    {
+        CScopedFamily inner(QOMFamily());
+        EXPECT_STREQ(FamilyWord(), "QOM");
+        EXPECT_FALSE(Family().search.bManualAdd);
+    }
+    EXPECT_STREQ(FamilyWord(), "ZEL");
+    EXPECT_TRUE(Family().search.bManualAdd);
+    EXPECT_TRUE(IsProgramFamilyType("ZEL"));
+}
 
-    EXPECT_FALSE(ModifyIPOffersDHCP());
-    EXPECT_EQ(ModifyIPSuccessSkin().strPressed, L"ok_press.png");
+TEST(FamilyRecord, TheRestoreMaskFollowsTheDeviceKindInAnyLetterCase)
+{
+    struct Case {
+        const CFamilyRecord& record;
+        const char* type;
+        unsigned mask;
+    } const cases[] = {
+        {QOMFamily(), "QOM-NVR", 12271}, {QOMFamily(), "nvr5216", 12271}, {QOMFamily(), "Dvr-16", 12271},
+        {QOMFamily(), "QOM-IPC", 4079},  {QOMFamily(), "", 4079},         {ZELFamily(), "ZEL-NVR", 296},
+        {ZELFamily(), "ipc", 296},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RestoreMaskForType(c.record.restore, c.type), c.mask) << c.type;
+}
+
+TEST(FamilyRecord, NothingIsOfTheFamilyBeforeAFamilyIsSet)
+{
+    SetProgramFamily(CProgramFamily());
+    EXPECT_STREQ(FamilyWord(), "");
+    EXPECT_FALSE(IsProgramFamilyType("ZEL"));
+    SelectFamily(ZELFamily());
 }

@@ -1,6 +1,6 @@
 // A dialog held by a sink may go with its Qt parent first; the sink must then not
 // delete it again.
-#include "Main/CDialogOwner.h"
+#include "ui/CDialogOwner.h"
 #include "Main/tests/dialogs/DialogTestSupport.h"
 #include "ui/VXDialog.h"
 #include "ui/VXFactory.h"

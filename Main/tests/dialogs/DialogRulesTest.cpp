@@ -199,7 +199,7 @@ TEST(MsgDlgLayout, ButtonsAndHeightPerType)
 
 } // namespace
 
-#include "Main/FillMsgDlgStyle.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "ui/VXSkinStyles.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The real program on the built-in fleet: the broadcast search at start-up lists the
-// family's devices, the window is drawn, and the close button ends it cleanly.
+// family's devices, the window is drawn, and the close button ends it cleanly. The number of
+// rows the family lists is given by the test (KW_FAMILY_ROWS).
 #include "tests/app/WholeProgram.h"
 
 #include "Main/CMainFrameEventImp.h"
@@ -22,12 +23,14 @@ private slots:
 
     void startUpSearchListsTheFamily()
     {
+        const int rows = qEnvironmentVariableIntValue("KW_FAMILY_ROWS");
+        QVERIFY2(rows > 0, "KW_FAMILY_ROWS gives no number of rows");
         CVXListCtrl* list = m_program.Frame()->GetSearchDevEventImp()->GetListCtrl();
         QVERIFY(list);
-        QVERIFY2(CWholeProgram::WaitFor([list] { return list->GetItemCount() >= KW_FAMILY_ROWS; }, 20000),
+        QVERIFY2(CWholeProgram::WaitFor([list, rows] { return list->GetItemCount() >= rows; }, 20000),
                  qPrintable(QString("%1 rows listed").arg(list->GetItemCount())));
         CWholeProgram::Pump(300);
-        QCOMPARE(list->GetItemCount(), KW_FAMILY_ROWS);
+        QCOMPARE(list->GetItemCount(), rows);
         const QImage shot = m_program.Grab();
         QVERIFY(!shot.isNull());
         QVERIFY(!m_program.SaveScreenshot(QCoreApplication::applicationName() + "_listed").isEmpty());

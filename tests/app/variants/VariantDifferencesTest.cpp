@@ -7,18 +7,18 @@
 #include "Main/CSearchDevEventImp.h"
 #include "Main/CToolBarLeftEventImp.h"
 #include "Main/CUserSearchSettingEventImp.h"
+#include "IPConfig/ModifyIPFamilySteps.h"
 #include "Main/DeviceSdk.h"
 #include "SysConfig/CSysConfigEventImp.h"
 #include "SysConfig/CSysTabEventImp.h"
-#include "SysConfig/SysConfigVariant.h"
+#include "SysConfig/RestoreDefaults.h"
 #include "Upgrade/UpgradeFamilyRules.h"
 #include "persist/UIConfig.h"
 #include "ui/VXControls.h"
 #include "ui/controls/CVXQTButton.h"
 #include "ui/controls/CVXQTListCtrl.h"
 #include "ui/controls/ListNotify.h"
-#include "variant/Family.h"
-#include "variant/ModifyIPVariant.h"
+#include "runtime/ProgramFamily.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -350,7 +350,7 @@ private:
         g_controls.clear();
         g_forwardControl = net.ControlDevice;
         net.ControlDevice = &RecordControl;
-        GetSysConfigVariant().restore(login, "nvr-8");
+        RestoreDefaults(login, "nvr-8");
         net.ControlDevice = g_forwardControl;
         CDeviceSdk::Net().Logout(login);
         return g_controls.join(' ');

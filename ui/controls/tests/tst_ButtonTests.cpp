@@ -4,6 +4,7 @@
 #include "ui/controls/CVXQTButton.h"
 #include "ui/controls/CVXQTCheckBox.h"
 #include "ui/controls/CVXQTRadioBox.h"
+#include "tests/main/QtTestRegistry.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -194,6 +195,6 @@ void ButtonTests::radioDoubleClickTogglesTwice()
     QCOMPARE(a->GetCheck(), 0);
 }
 
-QObject* NewButtonTests() { return new ButtonTests; }
+KW_QTEST(ButtonTests);
 
 #include "tst_ButtonTests.moc"

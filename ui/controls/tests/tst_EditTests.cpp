@@ -4,6 +4,7 @@
 #include "ui/controls/CVXQTComboBox.h"
 #include "ui/controls/CVXQTEditCtrl.h"
 #include "ui/controls/CVXQTListBox.h"
+#include "tests/main/QtTestRegistry.h"
 
 #include <functional>
 
@@ -265,6 +266,6 @@ void EditTests::itemTextReadThroughInterface()
     QCOMPARE(read(-1, small, 5), -1);
 }
 
-QObject* NewEditTests() { return new EditTests; }
+KW_QTEST(EditTests);
 
 #include "tst_EditTests.moc"

@@ -4,6 +4,7 @@
 #include "ui/controls/CVXQTDateTimeCtrl.h"
 #include "ui/controls/CVXQTIPAddressCtrl.h"
 #include "ui/controls/IPFieldItem.h"
+#include "tests/main/QtTestRegistry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -383,6 +384,6 @@ void FieldTests::frameDrawnFromStateImage()
     }
 }
 
-QObject* NewFieldTests() { return new FieldTests; }
+KW_QTEST(FieldTests);
 
 #include "tst_FieldTests.moc"

@@ -6,6 +6,7 @@
 #include "ui/controls/CVXQTPictureEx.h"
 #include "ui/controls/CVXQTStatic.h"
 #include "ui/controls/ControlSupport.h"
+#include "tests/main/QtTestRegistry.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -230,6 +231,6 @@ void LabelTests::fileDialogBuffersAndLastPlace()
     QCOMPARE(g_startSeen, QStringLiteral("/srv"));
 }
 
-QObject* NewLabelTests() { return new LabelTests; }
+KW_QTEST(LabelTests);
 
 #include "tst_LabelTests.moc"

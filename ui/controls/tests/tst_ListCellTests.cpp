@@ -3,6 +3,7 @@
 #include "ListFixture.h"
 
 #include "ui/controls/ListNotify.h"
+#include "tests/main/QtTestRegistry.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -499,6 +500,6 @@ void ListCellTests::cellsStayOverTheirRowsAsRowsArrive()
     }
 }
 
-QObject* NewListCellTests() { return new ListCellTests; }
+KW_QTEST(ListCellTests);
 
 #include "tst_ListCellTests.moc"

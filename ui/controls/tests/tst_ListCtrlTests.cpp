@@ -2,6 +2,7 @@
 #include "ListFixture.h"
 
 #include "ui/controls/ListNotify.h"
+#include "tests/main/QtTestRegistry.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -251,6 +252,6 @@ void ListCtrlTests::selectionStyleIgnoresUnknownModes()
     QCOMPARE(f.list->selectionMode(), QAbstractItemView::MultiSelection);
 }
 
-QObject* NewListCtrlTests() { return new ListCtrlTests; }
+KW_QTEST(ListCtrlTests);
 
 #include "tst_ListCtrlTests.moc"

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "ui/controls/CVXQTTreeCtrl.h"
+#include "tests/main/QtTestRegistry.h"
 
 #include <QTest>
 
@@ -262,6 +263,6 @@ void TreeTests::checksSetTogetherAreReportedTogether()
     }
 }
 
-QObject* NewTreeTests() { return new TreeTests; }
+KW_QTEST(TreeTests);
 
 #include "tst_TreeTests.moc"

@@ -6,6 +6,7 @@
 #include "ui/controls/CVXQTSliderCtrl.h"
 #include "ui/controls/CVXTimer.h"
 #include "ui/controls/ControlsApi.h"
+#include "tests/main/QtTestRegistry.h"
 
 #include <QImage>
 #include <QPainter>
@@ -220,6 +221,6 @@ void ValueTests::timerCallsBackWithUserValue()
     timer.KillTimer();
 }
 
-QObject* NewValueTests() { return new ValueTests; }
+KW_QTEST(ValueTests);
 
 #include "tst_ValueTests.moc"

@@ -1,0 +1,57 @@
+// The process of every search test: loop 1 on this thread, loop 3 on its worker thread, and the
+// SDK stand-ins with a small fleet and a fast clock; English texts from the program directory,
+// wherever the run starts.
+#include "Main/DeviceSdk.h"
+#include "persist/LanguagePack.h"
+#include "runtime/CVXMessageLoopManager.h"
+#include "runtime/CVXThreadEx_Qt.h"
+#include "tests/search/SearchFleet.h"
+#include "tests/search/SearchTestSupport.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+class CSearchTestProcess : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        g_nLanguage = 0;
+        SetLanguagePackDir(QString::fromUtf8(KW_TEST_PROGRAM_DIR).toStdWString());
+        setenv("KWSDK_SPEED", "50", 0);
+
+        using namespace CorvaneBase;
+        CVXMessageLoopManager::Instance()->RegisterLoop(CreateMessageLoop(0), ML_MAIN);
+        const int values[2] = {1, 0};
+        m_sdkThread = CVXThreadEx_Qt::Create(values);
+        ASSERT_EQ(m_sdkThread->Start(), 0) << "cannot start loop 3";
+        CVXMessageLoopManager::Instance()->RegisterLoop(m_sdkThread->GetMessageLoop(), ML_SDK);
+
+        std::string error;
+        ASSERT_TRUE(CDeviceSdk::LoadFrom(ProgramDir(), &error)) << error;
+        m_sdkLoaded = true;
+        ASSERT_TRUE(StartSdkWithFleet(TestFleet())) << "cannot start the SDK with the test fleet";
+    }
+
+    void TearDown() override
+    {
+        DrainLoops();
+        if (m_sdkLoaded)
+            CDeviceSdk::Net().Cleanup();
+        CorvaneBase::ShutdownMessageLoops();
+        m_sdkThread.reset();
+    }
+
+private:
+    std::shared_ptr<CorvaneBase::CVXThreadEx_Qt> m_sdkThread;
+    bool m_sdkLoaded = false;
+};
+
+const auto* const g_process = ::testing::AddGlobalTestEnvironment(new CSearchTestProcess);
+
+}  // namespace
