@@ -7,15 +7,6 @@
 
 #include <string>
 
-namespace {
-std::string Upper(const char* text)
-{
-    std::string s = text ? text : "";
-    ToUpperAscii(s);
-    return s;
-}
-} // namespace
-
 void* CUpgradeMainFrameHost::GetMainWindowUI()
 {
     auto mainFrame = m_wpMainFrame.lock();
@@ -62,10 +53,10 @@ void CUpgradeMainFrameHost::MarkVersionStale(const char* ip, const char* mac)
     if (!model || !model->GetDeviceList())
         return;
     // An empty MAC matches on the IP alone, as the page's own lookup does.
-    const std::string wantedMac = Upper(mac);
+    const std::string wantedMac = UpperAscii(mac ? mac : "");
     for (const DEVICE_INFO_PTR& dev : *model->GetDeviceList()) {
         if (dev && FieldText(dev->stSearchInfo.szIP) == (ip ? ip : "") &&
-            (wantedMac.empty() || Upper(FieldText(dev->stSearchInfo.szMac).c_str()) == wantedMac))
+            (wantedMac.empty() || UpperAscii(FieldText(dev->stSearchInfo.szMac)) == wantedMac))
             dev->bVersionStale = true;
     }
 }

@@ -733,13 +733,13 @@ void CUpgradeEventImp::OnHeaderSort(void* pData, LPARAM /*nID*/)
         const DEVICE_NET_INFO_EX& r = m_vecDevices[i].stSearchInfo;
         const std::string ip = FieldText(r.szIP);
         firstByIP.emplace(ip, i);
-        firstByIPAndMac.emplace(ip + '\n' + Lower(FieldText(r.szMac)), i);
+        firstByIPAndMac.emplace(ip + '\n' + LowerAscii(FieldText(r.szMac)), i);
     }
     // The rows are listed again below, numbered in their new order.
     std::vector<std::pair<std::string, const DEVICE_INFO*>> records;
     for (int row = 0; row < m_pList->GetItemCount(); ++row) {
         const std::string ip = RowIP(row);
-        const std::string mac = Lower(RowMac(row));
+        const std::string mac = LowerAscii(RowMac(row));
         const auto& table = mac.empty() ? firstByIP : firstByIPAndMac;
         const auto found = table.find(mac.empty() ? ip : ip + '\n' + mac);
         if (found == table.end())

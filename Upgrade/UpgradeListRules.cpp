@@ -6,16 +6,6 @@
 
 #include <set>
 
-namespace {
-
-std::string Upper(std::string text)
-{
-    ToUpperAscii(text);
-    return text;
-}
-
-} // namespace
-
 bool UpgradeFilterPasses(const DEVICE_NET_INFO_EX& record, const CUpgradeFilter& filter)
 {
     if (record.nIPVersion != filter.nIpType)
@@ -23,20 +13,20 @@ bool UpgradeFilterPasses(const DEVICE_NET_INFO_EX& record, const CUpgradeFilter&
     const std::string type = FieldText(record.szDeviceType);
     if (GetDeviceCategory(type) != filter.nDevType && GetDeviceCategory(FieldText(record.szDetailType)) != filter.nDevType)
         return false;
-    const std::string text = Upper(filter.strText);
+    const std::string text = UpperAscii(filter.strText);
     if (text.empty())
         return true;
     return type.find(text) != std::string::npos ||
-           Upper(FieldText(record.szSoftwareVersion)).find(text) != std::string::npos ||
-           Upper(FieldText(record.szIP)).find(text) != std::string::npos;
+           UpperAscii(FieldText(record.szSoftwareVersion)).find(text) != std::string::npos ||
+           UpperAscii(FieldText(record.szIP)).find(text) != std::string::npos;
 }
 
 int FindUpgradeRecord(const std::vector<DEVICE_INFO>& devices, const std::string& ip, const std::string& mac)
 {
-    const std::string wantedMac = Upper(mac);
+    const std::string wantedMac = UpperAscii(mac);
     for (size_t i = 0; i < devices.size(); ++i) {
         const DEVICE_NET_INFO_EX& r = devices[i].stSearchInfo;
-        if (FieldText(r.szIP) == ip && (wantedMac.empty() || Upper(FieldText(r.szMac)) == wantedMac))
+        if (FieldText(r.szIP) == ip && (wantedMac.empty() || UpperAscii(FieldText(r.szMac)) == wantedMac))
             return static_cast<int>(i);
     }
     return -1;

@@ -3,6 +3,7 @@
 #include "persist/AtomicFile.h"
 #include "persist/TextCodec.h"
 #include "platform/ModulePath.h"
+#include "runtime/TextHelpers.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -11,24 +12,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <strings.h>
 #include <vector>
 
 namespace kwpersist {
 
 namespace {
-
-std::string Lower(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool SameIgnoringCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
-}
 
 std::string EnvDir(const char* var, const char* fallback)
 {
@@ -106,7 +94,7 @@ std::string MimePackageText(const FileTypeNames& n, const std::string& ext)
            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
            "    <mime-type type=\"" + XmlEscape(n.mimeType) + "\">\n"
            "        <comment>" + XmlEscape(n.progId) + "</comment>\n"
-           "        <glob pattern=\"*." + XmlEscape(Lower(ext)) + "\"/>\n"
+           "        <glob pattern=\"*." + XmlEscape(LowerAscii(ext)) + "\"/>\n"
            "    </mime-type>\n"
            "</mime-info>\n";
 }
@@ -225,7 +213,7 @@ bool MakeFileTypeNames(const std::string& programPath, const std::string& extens
         if (!std::isalnum(static_cast<unsigned char>(c)))
             return false;
     std::string name = programPath.substr(programPath.find_last_of('/') + 1);
-    if (name.size() > 4 && SameIgnoringCase(name.substr(name.size() - 4), ".exe"))
+    if (name.size() > 4 && EqualsIgnoringAsciiCase(name.substr(name.size() - 4), ".exe"))
         name.resize(name.size() - 4);
     std::string id;
     for (char c : name)
@@ -238,7 +226,7 @@ bool MakeFileTypeNames(const std::string& programPath, const std::string& extens
     if (id.empty())
         return false;
     out.progId = id + ".Files";
-    out.mimeType = "application/x-" + Lower(id) + "-" + Lower(ext);
+    out.mimeType = "application/x-" + LowerAscii(id) + "-" + LowerAscii(ext);
     out.desktopFile = out.progId + ".desktop";
     out.execLine = DesktopExecQuote(programPath) + " %f";
     return true;
@@ -259,18 +247,18 @@ int RegisterFileType(const wchar_t* extension, const wchar_t* iconPath, int noti
 
     std::string current;
     const std::string mimeText = MimePackageText(n, BareExtension(ext));
-    if (!ReadFile(MimePackagePath(n), current) || !SameIgnoringCase(current, mimeText)) {
+    if (!ReadFile(MimePackagePath(n), current) || !EqualsIgnoringAsciiCase(current, mimeText)) {
         WriteFileAtomically(MimePackagePath(n), mimeText);
         changed = true;
     }
     // The command and the icon are written together.
-    if (!ReadFile(DesktopPath(n), current) || !SameIgnoringCase(ExecOf(current), DesktopValue(n.execLine))) {
+    if (!ReadFile(DesktopPath(n), current) || !EqualsIgnoringAsciiCase(ExecOf(current), DesktopValue(n.execLine))) {
         WriteFileAtomically(DesktopPath(n), DesktopText(n, icon));
         changed = true;
     }
     std::string apps;
     ReadFile(MimeAppsPath(), apps);
-    if (!SameIgnoringCase(DefaultApp(apps, n.mimeType), n.desktopFile)) {
+    if (!EqualsIgnoringAsciiCase(DefaultApp(apps, n.mimeType), n.desktopFile)) {
         WriteFileAtomically(MimeAppsPath(), SetDefaultApp(apps, n.mimeType, n.desktopFile));
         changed = true;
     }
@@ -287,11 +275,11 @@ int IsFileTypeRegistered(const wchar_t* extension)
         return 0;
     std::string text;
     if (!ReadFile(MimePackagePath(n), text) ||
-        !SameIgnoringCase(text, MimePackageText(n, BareExtension(ext))))
+        !EqualsIgnoringAsciiCase(text, MimePackageText(n, BareExtension(ext))))
         return 0;
-    if (!ReadFile(DesktopPath(n), text) || !SameIgnoringCase(ExecOf(text), DesktopValue(n.execLine)))
+    if (!ReadFile(DesktopPath(n), text) || !EqualsIgnoringAsciiCase(ExecOf(text), DesktopValue(n.execLine)))
         return 0;
     std::string apps;
     ReadFile(MimeAppsPath(), apps);
-    return SameIgnoringCase(DefaultApp(apps, n.mimeType), n.desktopFile) ? 1 : 0;
+    return EqualsIgnoringAsciiCase(DefaultApp(apps, n.mimeType), n.desktopFile) ? 1 : 0;
 }

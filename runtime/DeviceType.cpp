@@ -20,12 +20,6 @@ const CategoryWords kCategories[] = {
     {DEVICE_CATEGORY_NVR, {"NVR", "NVS"}},
 };
 
-std::string Upper(std::string s)
-{
-    ToUpperAscii(s);
-    return s;
-}
-
 bool Contains(const std::string& upper, const char* word)
 {
     return upper.find(word) != std::string::npos;
@@ -64,24 +58,24 @@ void SetFamilyDeviceTest(std::function<bool(const std::string&)> test)
     FamilyTest() = std::move(test);
 }
 
-bool IsZELDeviceType(std::string type) { return Contains(Upper(std::move(type)), "ZEL"); }
-bool IsIPCDeviceType(std::string type) { return InCategory(Upper(std::move(type)), *Find(DEVICE_CATEGORY_IPC)); }
-bool IsSDDeviceType(std::string type) { return InCategory(Upper(std::move(type)), *Find(DEVICE_CATEGORY_SD)); }
-bool IsDVRDeviceType(std::string type) { return InCategory(Upper(std::move(type)), *Find(DEVICE_CATEGORY_DVR)); }
-bool IsNVRDeviceType(std::string type) { return InCategory(Upper(std::move(type)), *Find(DEVICE_CATEGORY_NVR)); }
-bool IsYPXDeviceType(std::string type) { return Contains(Upper(std::move(type)), "YPX"); }
-bool IsTOWDeviceType(std::string type) { return Contains(Upper(std::move(type)), "TOW"); }
-bool IsRAJDeviceType(std::string type) { return Contains(Upper(std::move(type)), "RAJ"); }
+bool IsZELDeviceType(std::string type) { return Contains(UpperAscii(std::move(type)), "ZEL"); }
+bool IsIPCDeviceType(std::string type) { return InCategory(UpperAscii(std::move(type)), *Find(DEVICE_CATEGORY_IPC)); }
+bool IsSDDeviceType(std::string type) { return InCategory(UpperAscii(std::move(type)), *Find(DEVICE_CATEGORY_SD)); }
+bool IsDVRDeviceType(std::string type) { return InCategory(UpperAscii(std::move(type)), *Find(DEVICE_CATEGORY_DVR)); }
+bool IsNVRDeviceType(std::string type) { return InCategory(UpperAscii(std::move(type)), *Find(DEVICE_CATEGORY_NVR)); }
+bool IsYPXDeviceType(std::string type) { return Contains(UpperAscii(std::move(type)), "YPX"); }
+bool IsTOWDeviceType(std::string type) { return Contains(UpperAscii(std::move(type)), "TOW"); }
+bool IsRAJDeviceType(std::string type) { return Contains(UpperAscii(std::move(type)), "RAJ"); }
 
 bool IsPUKDeviceType(std::string type)
 {
-    const std::string u = Upper(std::move(type));
+    const std::string u = UpperAscii(std::move(type));
     return Contains(u, "PUK") || Contains(u, "PUM");
 }
 
 int GetDeviceCategory(std::string type)
 {
-    const std::string u = Upper(type);
+    const std::string u = UpperAscii(type);
     for (const CategoryWords& c : kCategories)
         if (InCategory(u, c))
             return c.category;
@@ -90,7 +84,7 @@ int GetDeviceCategory(std::string type)
 
 int GetDeviceCategoryExact(std::string type)
 {
-    const std::string u = Upper(type);
+    const std::string u = UpperAscii(type);
     for (const CategoryWords& c : kCategories)
         if (u == c.words[0] || u == c.words[1])
             return c.category;
@@ -100,14 +94,14 @@ int GetDeviceCategoryExact(std::string type)
 bool IsSameDeviceCategory(std::string typeA, std::string typeB, int category)
 {
     const CategoryWords* c = Find(category);
-    return c && InCategory(Upper(std::move(typeA)), *c) && InCategory(Upper(std::move(typeB)), *c);
+    return c && InCategory(UpperAscii(std::move(typeA)), *c) && InCategory(UpperAscii(std::move(typeB)), *c);
 }
 
 std::string GetDisplayDeviceType(std::string reportedType, std::string detailType)
 {
     if (!reportedType.empty() && reportedType != "unknown")
         return reportedType;
-    const std::string u = Upper(detailType);
+    const std::string u = UpperAscii(detailType);
     struct Rule {
         const char* word;
         const char* name;
