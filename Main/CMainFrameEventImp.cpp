@@ -459,8 +459,12 @@ void CMainFrameEventImp::DeviceDisconnectCallback(LONG lLoginID, const char* pch
 {
     if (!s_bLinkCallbacksOn)
         return;
+    // Judged on loop 1, after the results the upgrade worker posted before the drop (its login).
     if (auto* self = static_cast<CMainFrameEventImp*>(dwUser))
-        self->OnDeviceDisconnect(lLoginID, pchDVRIP);
+        CorvaneBase::PostMethodTask(CorvaneBase::ML_MAIN, self->shared_from_this(), SourceLabel(), __LINE__,
+                                    "&CMainFrameEventImp::OnDeviceDisconnect", "DeviceDisconnectCallback",
+                                    &CMainFrameEventImp::OnDeviceDisconnect, lLoginID,
+                                    std::string(pchDVRIP ? pchDVRIP : ""));
 }
 
 void CMainFrameEventImp::DeviceReconnectCallback(LONG lLoginID, const char* /*pchDVRIP*/, LONG /*nDVRPort*/, void* dwUser)
@@ -468,7 +472,9 @@ void CMainFrameEventImp::DeviceReconnectCallback(LONG lLoginID, const char* /*pc
     if (!s_bLinkCallbacksOn)
         return;
     if (auto* self = static_cast<CMainFrameEventImp*>(dwUser))
-        self->OnDeviceReconnect(lLoginID);
+        CorvaneBase::PostMethodTask(CorvaneBase::ML_MAIN, self->shared_from_this(), SourceLabel(), __LINE__,
+                                    "&CMainFrameEventImp::OnDeviceReconnect", "DeviceReconnectCallback",
+                                    &CMainFrameEventImp::OnDeviceReconnect, lLoginID);
 }
 
 std::vector<UpgradeLinkTask> CMainFrameEventImp::CopyUpgradeTasks(const std::shared_ptr<CUpgradeUILogic>& logic)
@@ -489,14 +495,14 @@ std::vector<UpgradeLinkTask> CMainFrameEventImp::CopyUpgradeTasks(const std::sha
 
 // Whichever page is shown, the upgrade hears of the drop; the messages appear only on the
 // Upgrade page.
-void CMainFrameEventImp::OnDeviceDisconnect(LONG lLoginID, const char* pchDVRIP)
+void CMainFrameEventImp::OnDeviceDisconnect(LONG lLoginID, std::string dvrIP)
 {
     const bool bMessages = m_nCurView == MAINVIEW_UPGRADE;
     std::shared_ptr<CUpgradeEventImp> upgrade = m_spUpgrade;
     std::shared_ptr<CUpgradeUILogic> logic = upgrade ? upgrade->GetUpgradeUILogic() : nullptr;
     if (!logic)
         return;
-    const std::wstring address = QString::fromUtf8(pchDVRIP ? pchDVRIP : "").toStdWString();
+    const std::wstring address = QString::fromStdString(dvrIP).toStdWString();
     for (const UpgradeLinkAction& action : CUpgradeLinkRules::OnDisconnect(CopyUpgradeTasks(logic), lLoginID)) {
         switch (action.kind) {
         case UpgradeLinkAction::MSG_OFFLINE_CHECK_VERSION:

@@ -127,7 +127,8 @@ public:
     // Closes the "Device is offline:" box of that login, if it is up (loop 1).
     void CloseOfflineMessage(LONG lLoginID);
 
-    // The SDK's link callbacks; user data is the main frame.
+    // The SDK's link callbacks (any thread; user data is the main frame) hand the drop or return
+    // to loop 1, where the upgrade tasks are.
     static void DeviceDisconnectCallback(LONG lLoginID, const char* pchDVRIP, LONG nDVRPort, void* dwUser);
     static void DeviceReconnectCallback(LONG lLoginID, const char* pchDVRIP, LONG nDVRPort, void* dwUser);
 
@@ -137,7 +138,7 @@ private:
     void* MainWindowUI() const;
     // The upgrade task list, copied under its lock.
     static std::vector<UpgradeLinkTask> CopyUpgradeTasks(const std::shared_ptr<CUpgradeUILogic>& logic);
-    void OnDeviceDisconnect(LONG lLoginID, const char* pchDVRIP);
+    void OnDeviceDisconnect(LONG lLoginID, std::string dvrIP);
     void OnDeviceReconnect(LONG lLoginID);
     void OnAllJobsStopped();
     void CreateMenu();

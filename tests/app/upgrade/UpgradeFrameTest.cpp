@@ -81,6 +81,8 @@ const std::vector<FleetDevice>& Fleet()
         // drops at 40 % and returns, in a batch of four whose others stay in flight
         {40, "\"dropDuringTransfer\":{\"atPercent\":40,\"offlineMs\":30000}"},
         {41, "", 70000}, {42, "", 70000}, {43, "", 70000},
+        // drops as soon as its transfer starts, before the program has taken in its login
+        {44, "\"dropDuringTransfer\":{\"atPercent\":1,\"offlineMs\":30000}"},
         // drops while another page is shown
         {50, "\"dropDuringTransfer\":{\"atPercent\":40,\"offlineMs\":8000}"},
         // stays away longer than the time-out
@@ -198,6 +200,21 @@ private slots:
 
     // Three in flight when it comes back: it is one of them and resumes. The offline message
     // of the Upgrade page closes when it returns.
+    // The drop reaches the program while the login's result is still on its way to loop 1: the
+    // drop is judged after it, so the device is known, its message shows and closes on its return.
+    void aDropRightAfterTheLoginShowsItsMessageAndResumes()
+    {
+        SetMessageBoxHandler(m_realBox);
+        CModalWatch watch;
+        qApp->installEventFilter(&watch);
+        RunBatch({44});
+        qApp->removeEventFilter(&watch);
+        QCOMPARE(Result(44), int(UPGRADE_RESULT_SUCCESS));
+        QVERIFY(watch.m_bSeen);
+        QVERIFY(!watch.m_bClosedByTest);
+        QVERIFY(CWholeProgram::WaitFor([&] { return watch.m_box.isNull() || !watch.m_box->isVisible(); }, 2000));
+    }
+
     void aDropInABatchOfFourResumesAndItsMessageCloses()
     {
         SetMessageBoxHandler(m_realBox);  // the real box, to see it close
