@@ -5,7 +5,7 @@
 #include "Main/DeviceSdk.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXMessageLoopManager.h"
-#include "runtime/CVXThreadEx_Qt.h"
+#include "tests/main/TestLoops.h"
 #include "ui/VXFramework.h"
 
 #include <QString>
@@ -31,31 +31,19 @@ public:
         SetVXStyleSheet(dir + L"/Style.css");
         SetVXSkinPath((dir + L"/Skin/").c_str());
 
-        using namespace CorvaneBase;
-        CVXMessageLoopManager::Instance()->RegisterLoop(CreateMessageLoop(0), ML_MAIN);
-        const int values[2] = {1, 0};
-        m_sdkThread = CVXThreadEx_Qt::Create(values);
-        ASSERT_EQ(m_sdkThread->Start(), 0) << "cannot start loop 3";
-        CVXMessageLoopManager::Instance()->RegisterLoop(m_sdkThread->GetMessageLoop(), ML_SDK);
-
-        std::string error;
-        ASSERT_TRUE(CDeviceSdk::LoadFrom(ProgramDir(), &error)) << error;
+        const std::string error = m_loops.Start(ProgramDir());
+        ASSERT_TRUE(error.empty()) << error;
         ASSERT_TRUE(StartFleet(FamilyDevices(1, "10.40.0.10"))) << "cannot start the SDK with a fleet";
-        m_sdkStarted = true;
     }
 
     void TearDown() override
     {
         DrainLoops();
-        if (m_sdkStarted)
-            CDeviceSdk::Net().Cleanup();
-        CorvaneBase::ShutdownMessageLoops();
-        m_sdkThread.reset();
+        m_loops.Stop();
     }
 
 private:
-    std::shared_ptr<CorvaneBase::CVXThreadEx_Qt> m_sdkThread;
-    bool m_sdkStarted = false;
+    CTestLoops m_loops;
 };
 
 const auto* const g_process = ::testing::AddGlobalTestEnvironment(new CIPTestProcess);

@@ -6,7 +6,7 @@
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
 #include "runtime/CVXMessageLoopManager.h"
-#include "runtime/CVXThreadEx_Qt.h"
+#include "tests/main/TestLoops.h"
 
 #include <QString>
 
@@ -29,30 +29,18 @@ public:
         g_UIConfig.nUpdateWaittime_Sec = 30;
         g_UIConfig.nUpdateTimeout_Minute = 20;
 
-        using namespace CorvaneBase;
-        CVXMessageLoopManager::Instance()->RegisterLoop(CreateMessageLoop(0), ML_MAIN);
-        const int values[2] = {1, 0};
-        m_sdkThread = CVXThreadEx_Qt::Create(values);
-        ASSERT_EQ(m_sdkThread->Start(), 0) << "cannot start loop 3";
-        CVXMessageLoopManager::Instance()->RegisterLoop(m_sdkThread->GetMessageLoop(), ML_SDK);
-
-        std::string error;
-        ASSERT_TRUE(CDeviceSdk::LoadFrom(upgradetest::ProgramDir(), &error)) << error;
-        m_sdkLoaded = true;
+        const std::string error = m_loops.Start(upgradetest::ProgramDir());
+        ASSERT_TRUE(error.empty()) << error;
     }
 
     void TearDown() override
     {
         upgradetest::DrainLoops();
-        if (m_sdkLoaded)
-            CDeviceSdk::Net().Cleanup();
-        CorvaneBase::ShutdownMessageLoops();
-        m_sdkThread.reset();
+        m_loops.Stop();
     }
 
 private:
-    std::shared_ptr<CorvaneBase::CVXThreadEx_Qt> m_sdkThread;
-    bool m_sdkLoaded = false;
+    CTestLoops m_loops;
 };
 
 const auto* const g_process = ::testing::AddGlobalTestEnvironment(new CUpgradeTestProcess);

@@ -5,7 +5,7 @@
 #include "IPConfig/tests/IPTestSupport.h"
 #include "Main/DeviceSdk.h"
 #include "runtime/CVXMessageLoopManager.h"
-#include "runtime/CVXThreadEx_Qt.h"
+#include "tests/main/TestLoops.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,14 +24,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     unsetenv("KWSDK_SPEED");
 
-    using namespace CorvaneBase;
-    CVXMessageLoopManager::Instance()->RegisterLoop(CreateMessageLoop(0), ML_MAIN);
-    const int values[2] = {1, 0};
-    auto sdkThread = CVXThreadEx_Qt::Create(values);
-    sdkThread->Start();
-    CVXMessageLoopManager::Instance()->RegisterLoop(sdkThread->GetMessageLoop(), ML_SDK);
-    std::string error;
-    if (!CDeviceSdk::LoadFrom(ProgramDir(), &error)) {
+    CTestLoops loops;
+    const std::string error = loops.Start(ProgramDir());
+    if (!error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
@@ -57,7 +52,6 @@ int main(int argc, char** argv)
     std::printf("modify IP, %d devices, consecutive addresses: %.2f s (%.1f ms per device), %d changed\n",
                 kDevices, seconds, seconds * 1000.0 / kDevices, changed);
     DrainLoops();
-    CDeviceSdk::Net().Cleanup();
-    ShutdownMessageLoops();
+    loops.Stop();
     return changed == kDevices ? 0 : 1;
 }

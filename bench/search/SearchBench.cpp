@@ -6,7 +6,7 @@
 #include "Main/CDeviceListUILogic.h"
 #include "Main/DeviceSdk.h"
 #include "runtime/CVXMessageLoopManager.h"
-#include "runtime/CVXThreadEx_Qt.h"
+#include "tests/main/TestLoops.h"
 #include "tests/search/FakeDeviceListHost.h"
 #include "tests/search/SearchFleet.h"
 #include "tests/search/SearchTestSupport.h"
@@ -55,14 +55,9 @@ int main(int argc, char** argv)
     }
     setenv("KWSDK_FLEET", fleetPath.c_str(), 1);
 
-    using namespace CorvaneBase;
-    CVXMessageLoopManager::Instance()->RegisterLoop(CreateMessageLoop(0), ML_MAIN);
-    const int values[2] = {1, 0};
-    auto sdkThread = CVXThreadEx_Qt::Create(values);
-    sdkThread->Start();
-    CVXMessageLoopManager::Instance()->RegisterLoop(sdkThread->GetMessageLoop(), ML_SDK);
-    std::string error;
-    if (!CDeviceSdk::LoadFrom(ProgramDir(), &error)) {
+    CTestLoops loops;
+    const std::string error = loops.Start(ProgramDir());
+    if (!error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
@@ -102,7 +97,6 @@ int main(int argc, char** argv)
     std::printf("first row to all listed: %.1f ms\n", (view->lastRowNs - view->firstRowNs) / 1e6);
     std::printf("search start to all listed: %.1f ms\n", (doneNs - startNs) / 1e6);
     std::printf("longest GUI stall: %.2f ms\n", longestGapNs / 1e6);
-    CDeviceSdk::Net().Cleanup();
-    ShutdownMessageLoops();
+    loops.Stop();
     return all ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 #include "Main/DeviceSdk.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXMessageLoopManager.h"
-#include "runtime/CVXThreadEx_Qt.h"
+#include "tests/main/TestLoops.h"
 #include "tests/search/SearchFleet.h"
 #include "tests/search/SearchTestSupport.h"
 
@@ -25,31 +25,19 @@ public:
         SetLanguagePackDir(QString::fromUtf8(KW_TEST_PROGRAM_DIR).toStdWString());
         setenv("KWSDK_SPEED", "50", 0);
 
-        using namespace CorvaneBase;
-        CVXMessageLoopManager::Instance()->RegisterLoop(CreateMessageLoop(0), ML_MAIN);
-        const int values[2] = {1, 0};
-        m_sdkThread = CVXThreadEx_Qt::Create(values);
-        ASSERT_EQ(m_sdkThread->Start(), 0) << "cannot start loop 3";
-        CVXMessageLoopManager::Instance()->RegisterLoop(m_sdkThread->GetMessageLoop(), ML_SDK);
-
-        std::string error;
-        ASSERT_TRUE(CDeviceSdk::LoadFrom(ProgramDir(), &error)) << error;
-        m_sdkLoaded = true;
+        const std::string error = m_loops.Start(ProgramDir());
+        ASSERT_TRUE(error.empty()) << error;
         ASSERT_TRUE(StartSdkWithFleet(TestFleet())) << "cannot start the SDK with the test fleet";
     }
 
     void TearDown() override
     {
         DrainLoops();
-        if (m_sdkLoaded)
-            CDeviceSdk::Net().Cleanup();
-        CorvaneBase::ShutdownMessageLoops();
-        m_sdkThread.reset();
+        m_loops.Stop();
     }
 
 private:
-    std::shared_ptr<CorvaneBase::CVXThreadEx_Qt> m_sdkThread;
-    bool m_sdkLoaded = false;
+    CTestLoops m_loops;
 };
 
 const auto* const g_process = ::testing::AddGlobalTestEnvironment(new CSearchTestProcess);

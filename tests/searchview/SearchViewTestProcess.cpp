@@ -8,7 +8,7 @@
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
 #include "runtime/CVXMessageLoopManager.h"
-#include "runtime/CVXThreadEx_Qt.h"
+#include "tests/main/TestLoops.h"
 #include "runtime/MessageBox.h"
 #include "tests/searchview/SearchViewTests.h"
 #include "ui/VXFramework.h"
@@ -74,21 +74,11 @@ public:
         fleet.close();
         setenv("KWSDK_FLEET", fleetPath.toLocal8Bit().constData(), 1);
 
-        using namespace CorvaneBase;
-        CVXMessageLoopManager::Instance()->RegisterLoop(CreateMessageLoop(0), ML_MAIN);
-        const int values[2] = {1, 0};
-        m_sdkThread = CVXThreadEx_Qt::Create(values);
-        if (m_sdkThread->Start() != 0) {
-            std::fprintf(stderr, "cannot start loop 3\n");
-            return false;
-        }
-        CVXMessageLoopManager::Instance()->RegisterLoop(m_sdkThread->GetMessageLoop(), ML_SDK);
-        std::string error;
-        if (!CDeviceSdk::LoadFrom(ProgramDir(), &error)) {
+        const std::string error = m_loops.Start(ProgramDir());
+        if (!error.empty()) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return false;
         }
-        m_sdkLoaded = true;
         SetVXSkinPath(QString::fromStdString(ProgramDir() + "/Skin/").toStdWString().c_str());
 
         // The settings of a fresh installation, saved into the temporary directory.
@@ -116,17 +106,13 @@ public:
     {
         WaitIdle();
         g_frame.reset();
-        if (m_sdkLoaded)
-            CDeviceSdk::Net().Cleanup();
-        CorvaneBase::ShutdownMessageLoops();
-        m_sdkThread.reset();
+        m_loops.Stop();
         m_dir.reset();
     }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::shared_ptr<CorvaneBase::CVXThreadEx_Qt> m_sdkThread;
-    bool m_sdkLoaded = false;
+    CTestLoops m_loops;
 };
 
 KW_QTEST_PROCESS(CSearchViewTestProcess);

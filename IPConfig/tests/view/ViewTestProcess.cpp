@@ -7,7 +7,7 @@
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
 #include "runtime/CVXMessageLoopManager.h"
-#include "runtime/CVXThreadEx_Qt.h"
+#include "tests/main/TestLoops.h"
 #include "runtime/MessageBox.h"
 #include "IPConfig/tests/view/ViewTestSupport.h"
 #include "ui/VXFramework.h"
@@ -38,15 +38,8 @@ public:
         ASSERT_TRUE(g_dir->isValid() && WriteViewFleet(ViewFleetPath()));
         setenv("KWSDK_FLEET", ViewFleetPath().c_str(), 1);
 
-        using namespace CorvaneBase;
-        CVXMessageLoopManager::Instance()->RegisterLoop(CreateMessageLoop(0), ML_MAIN);
-        const int values[2] = {1, 0};
-        m_sdkThread = CVXThreadEx_Qt::Create(values);
-        ASSERT_EQ(m_sdkThread->Start(), 0) << "cannot start loop 3";
-        CVXMessageLoopManager::Instance()->RegisterLoop(m_sdkThread->GetMessageLoop(), ML_SDK);
-        std::string error;
-        ASSERT_TRUE(CDeviceSdk::LoadFrom(KW_TEST_PROGRAM_DIR, &error)) << error;
-        m_sdkLoaded = true;
+        const std::string error = m_loops.Start(KW_TEST_PROGRAM_DIR);
+        ASSERT_TRUE(error.empty()) << error;
         SetVXStyleSheet(QString::fromUtf8(KW_TEST_PROGRAM_DIR "/Style.css").toStdWString());
         SetVXSkinPath(QString::fromUtf8(KW_TEST_PROGRAM_DIR "/Skin/").toStdWString().c_str());
 
@@ -70,16 +63,12 @@ public:
     {
         WaitViewIdle();
         g_frame.reset();
-        if (m_sdkLoaded)
-            CDeviceSdk::Net().Cleanup();
-        CorvaneBase::ShutdownMessageLoops();
-        m_sdkThread.reset();
+        m_loops.Stop();
         g_dir.reset();
     }
 
 private:
-    std::shared_ptr<CorvaneBase::CVXThreadEx_Qt> m_sdkThread;
-    bool m_sdkLoaded = false;
+    CTestLoops m_loops;
 };
 
 const auto* const g_process = ::testing::AddGlobalTestEnvironment(new CViewTestProcess);
