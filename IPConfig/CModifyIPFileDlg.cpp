@@ -76,11 +76,7 @@ std::shared_ptr<CModifyIPFileDlg> CModifyIPFileDlg::CreateInstance(std::weak_ptr
 
 CModifyIPFileDlg::CModifyIPFileDlg(std::weak_ptr<IModifyIPView> view) : m_wpView(std::move(view)) {}
 
-CModifyIPFileDlg::~CModifyIPFileDlg()
-{
-    if (m_pWindow)
-        DestroyVXDialog(m_pDialog);
-}
+CModifyIPFileDlg::~CModifyIPFileDlg() = default;
 
 int CModifyIPFileDlg::Create()
 {
@@ -88,17 +84,16 @@ int CModifyIPFileDlg::Create()
     void* parent = view ? view->GetViewWindow() : nullptr;
     std::unique_ptr<DialogStyle> style(new DialogStyle());
     FillPopupDlgStyle(style.get());
-    m_pDialog = CreateVXDialog(this, parent, 0);
-    if (!m_pDialog)
+    m_dialog.Reset(CreateVXDialog(this, parent, 0));
+    if (!m_dialog)
         return 0;
-    m_pWindow = static_cast<QWidget*>(GetUIWnd());
-    m_pDialog->SetSkin(style.get());
-    m_pDialog->MoveWindow(0, 0, kDialogWidth, kDialogHeight);
-    m_pDialog->Create(L"IP Address Modify", parent);
-    m_pDialog->SetWindowTextW(Translate(L"IP Address Modify"));
-    m_pDialog->CenterWindow(nullptr);
-    m_pDialog->SetDrawBackGround(1);
-    m_pDialog->ShowWindow(0);
+    m_dialog->SetSkin(style.get());
+    m_dialog->MoveWindow(0, 0, kDialogWidth, kDialogHeight);
+    m_dialog->Create(L"IP Address Modify", parent);
+    m_dialog->SetWindowTextW(Translate(L"IP Address Modify"));
+    m_dialog->CenterWindow(nullptr);
+    m_dialog->SetDrawBackGround(1);
+    m_dialog->ShowWindow(0);
     return 1;
 }
 
@@ -259,8 +254,8 @@ void CModifyIPFileDlg::OnBtnOK()
 {
     auto view = m_wpView.lock();
     if (!m_pStaticRadio || !m_pStaticRadio->GetCheck()) {
-        if (m_pDialog)
-            m_pDialog->MFCOK();
+        if (m_dialog)
+            m_dialog->MFCOK();
         if (view)
             view->ModifySelectedDevices("", "", "", m_nSameIP, true);
         return;
@@ -276,16 +271,16 @@ void CModifyIPFileDlg::OnBtnOK()
         ShowError(ModifyIPCheckMessage(check));
         return;
     }
-    if (m_pDialog)
-        m_pDialog->MFCOK();
+    if (m_dialog)
+        m_dialog->MFCOK();
     if (view)
         view->ModifySelectedDevices(m_szStartIP, m_szMask, m_szGateway, m_nSameIP, false);
 }
 
 void CModifyIPFileDlg::OnBtnClose()
 {
-    if (m_pDialog)
-        m_pDialog->MFCCancel();
+    if (m_dialog)
+        m_dialog->MFCCancel();
 }
 
 void CModifyIPFileDlg::Dlg_OnCancel()
@@ -298,8 +293,8 @@ void CModifyIPFileDlg::Dlg_OnCancel()
 void CModifyIPFileDlg::OnDlgKeyDown(UINT /*nModifier*/, UINT nKey)
 {
     if (nKey == kKeyEscape) {
-        if (m_pDialog)
-            m_pDialog->MFCCancel();
+        if (m_dialog)
+            m_dialog->MFCCancel();
     } else if (nKey == kKeyReturn) {
         OnBtnOK();
     }

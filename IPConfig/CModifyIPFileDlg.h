@@ -4,11 +4,11 @@
 // Thread affinity: GUI thread only.
 #pragma once
 
+#include "ui/CDialogOwner.h"
 #include "ui/VXDialog.h"
 #include "ui/VXEditCtrl.h"
 #include "ui/VXRadioBox.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -30,7 +30,7 @@ public:
     CModifyIPFileDlg& operator=(const CModifyIPFileDlg&) = delete;
 
     int Create();
-    CVXDialog* GetDialog() const { return m_pDialog; }
+    CVXDialog* GetDialog() const { return m_dialog.Get(); }
     void SetDeviceCount(int n);
     // single: the address reads "Target IP" and "Same IP" is hidden.
     void SetSameIPMode(bool single);
@@ -66,8 +66,7 @@ private:
     // Reads the control's four fields as "%d.%d.%d.%d"; false when one is empty.
     static bool ReadAddress(CVXIPAddressCtrl* ctrl, char (&text)[64]);
 
-    CVXDialog* m_pDialog = nullptr;
-    QPointer<QWidget> m_pWindow;  // the dialog's window, which its parent may delete first
+    CDialogOwner m_dialog;
     std::weak_ptr<IModifyIPView> m_wpView;
     CVXStatic* m_pModeLabel = nullptr;
     CVXRadioBox* m_pStaticRadio = nullptr;

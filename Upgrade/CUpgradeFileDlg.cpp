@@ -53,26 +53,26 @@ int CUpgradeFileDlg::Create()
     void* parent = page ? page->GetUIWnd() : nullptr;
     auto style = std::make_unique<DialogStyle>();
     FillPopupDlgStyle(style.get());
-    m_pDialog = CreateVXDialog(this, parent);
-    if (!m_pDialog)
+    m_dialog.Reset(CreateVXDialog(this, parent));
+    if (!m_dialog)
         return 0;
-    m_pDialog->SetSkin(style.get());
-    m_pDialog->MoveWindow(0, 0, 600, 220);
-    m_pDialog->Create(L"Batch Upgrade", parent);
-    m_pDialog->SetWindowTextW(Translate(L"Batch Upgrade"));
-    m_pDialog->CenterWindow(nullptr);
-    m_pDialog->SetDrawBackGround(1);
-    m_pDialog->ShowWindow(0);
+    m_dialog->SetSkin(style.get());
+    m_dialog->MoveWindow(0, 0, 600, 220);
+    m_dialog->Create(L"Batch Upgrade", parent);
+    m_dialog->SetWindowTextW(Translate(L"Batch Upgrade"));
+    m_dialog->CenterWindow(nullptr);
+    m_dialog->SetDrawBackGround(1);
+    m_dialog->ShowWindow(0);
     return 1;
 }
 
 void CUpgradeFileDlg::Dlg_OnInit(int bCreateControls)
 {
-    if (!bCreateControls || !m_pDialog)
+    if (!bCreateControls || !m_dialog)
         return;
     void* wnd = GetUIWnd();
     RECT client = {0, 0, 600, 220};
-    m_pDialog->GetDlgClientRect(&client);
+    m_dialog->GetDlgClientRect(&client);
     const int R = client.right;
     const int B = client.bottom;
     const int W = client.right - client.left;
@@ -205,16 +205,16 @@ void CUpgradeFileDlg::OnBtnOK()
         return;
     const std::string local = WideToMultiByteText(path.data(), path.size(), CP_ACP);
     CopyToFixedBuffer(m_szPath, sizeof m_szPath, local.c_str());
-    if (m_pDialog)
-        m_pDialog->ShowWindow(0);
+    if (m_dialog)
+        m_dialog->ShowWindow(0);
     if (auto page = m_wpPage.lock())
         page->StartBatch(m_szPath);
 }
 
 void CUpgradeFileDlg::OnBtnClose()
 {
-    if (m_pDialog)
-        m_pDialog->MFCCancel();
+    if (m_dialog)
+        m_dialog->MFCCancel();
 }
 
 void CUpgradeFileDlg::Dlg_OnCancel()

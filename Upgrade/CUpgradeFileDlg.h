@@ -3,6 +3,7 @@
 // GUI thread only.
 #pragma once
 
+#include "ui/CDialogOwner.h"
 #include "ui/VXControls.h"
 #include "ui/VXDialog.h"
 
@@ -23,7 +24,7 @@ public:
     CUpgradeFileDlg& operator=(const CUpgradeFileDlg&) = delete;
 
     int Create();
-    CVXDialog* GetDialog() const { return m_pDialog; }
+    CVXDialog* GetDialog() const { return m_dialog.Get(); }
     // Shows n, empties the path and disables OK.
     void SetDeviceCount(int n);
     CVXButton* GetOKButton() const { return m_pBtnOK; }
@@ -48,7 +49,7 @@ private:
     void Message(const wchar_t* key, const wchar_t* titleKey) const;
 
     std::weak_ptr<CUpgradeEventImp> m_wpPage;
-    CVXDialog* m_pDialog = nullptr;
+    CDialogOwner m_dialog;
     CVXButton* m_pBtnOK = nullptr;
     CVXButton* m_pBtnBrowse = nullptr;
     CVXButton* m_pBtnClose = nullptr;
