@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <algorithm>
@@ -55,6 +56,25 @@ public:
     }
 };
 
+// Cells without an item of their own (the operate column) take their row's colour, as the
+// items of the row do.
+class CVXListRowDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CVXListRowDelegate(const CVXQTListCtrl* list) : QStyledItemDelegate(nullptr), m_pList(list) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->backgroundBrush.style() == Qt::NoBrush)
+            option->backgroundBrush = index.row() % 2 == 0 ? m_pList->EvenRowColour() : m_pList->OddRowColour();
+    }
+
+private:
+    const CVXQTListCtrl* m_pList;
+};
+
 } // namespace
 
 CVXQTListCtrl::CVXQTListCtrl(IVXListCtrlEvent* sink)
@@ -72,6 +92,9 @@ CVXQTListCtrl::CVXQTListCtrl(IVXListCtrlEvent* sink)
     header->setSectionsClickable(true);
     setFocusPolicy(Qt::NoFocus);
     setItemPrototype(new CVXListItem(QString()));
+    auto* rows = new CVXListRowDelegate(this);
+    rows->setParent(this);
+    setItemDelegate(rows);
 
     connect(this, &QTableWidget::itemDoubleClicked, this, &CVXQTListCtrl::OnItemDBClicked);
     connect(this, &QTableWidget::itemChanged, this, &CVXQTListCtrl::OnWidgetItemChanged);

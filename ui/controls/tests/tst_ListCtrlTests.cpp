@@ -5,6 +5,7 @@
 #include "tests/main/QtTestRegistry.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QTest>
 
 #include <functional>
@@ -16,6 +17,7 @@ class ListCtrlTests : public QObject
 private slots:
     void newListDefaults();
     void rowColoursFollowTextChanges();
+    void cellsWithoutAnItemShowTheirRowsColour();
     void insertColumnRules();
     void insertItemRules();
     void textAndDataAccess();
@@ -38,6 +40,23 @@ void ListCtrlTests::newListDefaults()
     QCOMPARE(f.list->rowHeight(0), 30);
     QCOMPARE(f.list->item(0, 1)->background().color(), QColor(252, 252, 252));
     QCOMPARE(f.list->item(1, 1)->background().color(), QColor(246, 247, 250));
+}
+
+// A cell whose column holds only buttons has no item; it is drawn in its row's colour all the same.
+void ListCtrlTests::cellsWithoutAnItemShowTheirRowsColour()
+{
+    ListFixture f;
+    for (const wchar_t* n : {L"a", L"b", L"c"})
+        f.AddRow(n, 0);
+    for (int r = 0; r < 3; ++r)
+        delete f.list->takeItem(r, 7);
+    QVERIFY(ShowActive(&f.parent));
+    const QImage shown = f.list->viewport()->grab().toImage();
+    const QColor expected[] = {f.list->EvenRowColour(), f.list->OddRowColour(), f.list->EvenRowColour()};
+    for (int r = 0; r < 3; ++r) {
+        const QRect cell = f.list->visualRect(f.list->model()->index(r, 7));
+        QCOMPARE(shown.pixelColor(cell.center()), expected[r]);
+    }
 }
 
 void ListCtrlTests::rowColoursFollowTextChanges()
