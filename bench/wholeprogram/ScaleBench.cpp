@@ -186,6 +186,9 @@ int RunOne(int n)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    // Creating the program's windows is one pass of the GUI thread; the search's stalls come after.
+    const double createMs = startClock.nsecsElapsed() / 1e6;
+    probe.Reset();
     // Every question is answered OK at once (start-up installs the dialog's handler).
     SetMessageBoxHandler([](const wchar_t*, const wchar_t*, void*, int, char*) { return 1; });
     CMainFrameEventImp* frame = program.Frame();
@@ -209,8 +212,9 @@ int RunOne(int n)
     if (!ok)
         std::printf("    listed: search view %d, Upgrade page %d, tree %d, model %zu\n", pages.search->rowCount(),
                     pages.upgrade->rowCount(), TreeDeviceCount(pages.tree), deviceList->GetDeviceList()->size());
-    std::printf("%6d devices  start-up search: %s in %.0f ms, longest stall %.0f ms\n", n, ok ? "listed" : "NOT listed",
-                startupMs, startupStall);
+    std::printf("%6d devices  start-up search: program created in %.0f ms, %s in %.0f ms from the start, "
+                "longest stall after creation %.0f ms\n",
+                n, createMs, ok ? "listed" : "NOT listed", startupMs, startupStall);
     if (n == 5000)
         program.SaveScreenshot(QString("scale_main_window_%1").arg(n));
 
