@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -33,43 +34,50 @@ CQTVideoWindowLayout::CQTVideoWindowLayout(int rows, int cols, int width, int he
     RebuildPanes();
 }
 
+namespace {
+
+// Cell i of count along a side of total pixels; the last cell takes the remainder.
+std::pair<int, int> CellSpan(int i, int count, int total)
+{
+    const int size = total / count;
+    return {i * size, (i + 1) * size - 1 + (i == count - 1 ? total % count : 0)};
+}
+
+// The ten-pixel splitter after cell g along a side of total pixels.
+std::pair<int, int> SplitterSpan(int g, int count, int total)
+{
+    const int size = total / count;
+    return {(g + 1) * size - 5, (g + 1) * size + 4};
+}
+
+CQTVideoWindowLayout::Rect MakeRect(std::pair<int, int> x, std::pair<int, int> y)
+{
+    CQTVideoWindowLayout::Rect rc;
+    rc.left = x.first;
+    rc.right = x.second;
+    rc.top = y.first;
+    rc.bottom = y.second;
+    return rc;
+}
+
+} // namespace
+
 CQTVideoWindowLayout::Rect CQTVideoWindowLayout::CellRect(int r, int c, int rows, int cols, int width,
                                                           int height) const
 {
-    const int cw = width / cols;
-    const int ch = height / rows;
-    Rect rc;
-    rc.left = c * cw;
-    rc.right = (c + 1) * cw - 1 + (c == cols - 1 ? width % cols : 0);
-    rc.top = r * ch;
-    rc.bottom = (r + 1) * ch - 1 + (r == rows - 1 ? height % rows : 0);
-    return rc;
+    return MakeRect(CellSpan(c, cols, width), CellSpan(r, rows, height));
 }
 
 CQTVideoWindowLayout::Rect CQTVideoWindowLayout::VerticalRect(int r, int g, int rows, int cols, int width,
                                                               int height) const
 {
-    const int cw = width / cols;
-    const int ch = height / rows;
-    Rect rc;
-    rc.left = (g + 1) * cw - 5;
-    rc.right = (g + 1) * cw + 4;
-    rc.top = r * ch;
-    rc.bottom = (r + 1) * ch - 1 + (r == rows - 1 ? height % rows : 0);
-    return rc;
+    return MakeRect(SplitterSpan(g, cols, width), CellSpan(r, rows, height));
 }
 
 CQTVideoWindowLayout::Rect CQTVideoWindowLayout::HorizontalRect(int g, int c, int rows, int cols, int width,
                                                                 int height) const
 {
-    const int cw = width / cols;
-    const int ch = height / rows;
-    Rect rc;
-    rc.left = c * cw;
-    rc.right = (c + 1) * cw - 1 + (c == cols - 1 ? width % cols : 0);
-    rc.top = (g + 1) * ch - 5;
-    rc.bottom = (g + 1) * ch + 4;
-    return rc;
+    return MakeRect(CellSpan(c, cols, width), SplitterSpan(g, rows, height));
 }
 
 void CQTVideoWindowLayout::Regrid(int rows, int cols)

@@ -136,13 +136,7 @@ void CVXQTVerticalScene::SetObjectDW(int nDistance, int nWidth)
         m_pSpins[1]->setValue(2 * nDistance);
     m_dObjectDistance = nDistance;
     m_dObjectWidth = nWidth;
-    m_dFarHeight = ComputeFarHeight();
-    if (m_pSink) {
-        m_pSink->OnViewAngleChanged(m_dHFov);
-        m_pSink->OnDistanceChanged(1, m_dObjectDistance);
-        m_pSink->OnDistanceChanged(0, m_dObjectDistance + m_dZoneDepth);
-    }
-    Redraw();
+    GeometryChanged();
 }
 
 void CVXQTVerticalScene::SetRealXY(int x, int y)
@@ -151,6 +145,19 @@ void CVXQTVerticalScene::SetRealXY(int x, int y)
         m_dPxWidth = x;
     if (y != 0)
         m_dPxHeight = y;
+}
+
+// The far height follows the distance, width and resolution; the sink hears the angle and
+// both distances, then the scene is drawn again.
+void CVXQTVerticalScene::GeometryChanged()
+{
+    m_dFarHeight = ComputeFarHeight();
+    if (m_pSink) {
+        m_pSink->OnViewAngleChanged(m_dHFov);
+        m_pSink->OnDistanceChanged(1, m_dObjectDistance);
+        m_pSink->OnDistanceChanged(0, m_dObjectDistance + m_dZoneDepth);
+    }
+    Redraw();
 }
 
 double CVXQTVerticalScene::CameraY() const
@@ -170,13 +177,7 @@ void CVXQTVerticalScene::SetRes(int nWidth, int nHeight)
 {
     m_dResA = nWidth;
     m_dResB = nHeight;
-    m_dFarHeight = ComputeFarHeight();
-    if (m_pSink) {
-        m_pSink->OnViewAngleChanged(m_dHFov);
-        m_pSink->OnDistanceChanged(1, m_dObjectDistance);
-        m_pSink->OnDistanceChanged(0, m_dObjectDistance + m_dZoneDepth);
-    }
-    Redraw();
+    GeometryChanged();
 }
 
 int CVXQTVerticalScene::Redraw()

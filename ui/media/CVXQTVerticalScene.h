@@ -79,6 +79,7 @@ protected:
 
 private:
     double ComputeFarHeight();
+    void GeometryChanged();
     double FarHeightFromRays() const;
     void DeleteSkinItems();
 
