@@ -226,6 +226,9 @@ void CModifyIPUILogic::Task_Modify_Ret(std::string ip, std::string mac, int resu
     MODIFYIP_INFO& job = *m_vecJobs[index];
     job.nResult = result > 0 ? 1 : 0;
     auto view = m_wpView.lock();
+    // A DHCP change leaves the new address unknown until the device is found again.
+    if (view && result > 0 && !m_nDHCP)
+        view->OnAddressChanged(job.strMac, job.strIP, job.strNewIP, m_strMask, m_strGateway);
     CVXListCtrl* list = view ? view->GetListCtrl() : nullptr;
     const int row = CurrentRow(job);
     if (!list || row < 0)

@@ -16,6 +16,9 @@ public:
     // The row that shows the device with this MAC now (the list may have been refiltered or
     // sorted since the batch began), or -1 when no row shows it.
     virtual int FindRowOfDevice(const std::string& mac) = 0;
+    // A static change took effect: the device that was at oldIP now has ip, mask and gateway.
+    virtual void OnAddressChanged(const std::string& mac, const std::string& oldIP, const std::string& ip,
+                                  const std::string& mask, const std::string& gateway) = 0;
     // The main frame's OnJobStopped (job); skipped when the main frame is gone.
     virtual void OnJobStopped(int job) = 0;
     // The dialog's OK: build and start the batch of the chosen devices.

@@ -219,8 +219,10 @@ void CDeviceListUILogic::SortAddDevice(DEVICE_INFO_PTR dev)
     TerminateField(dev->szUserName);
     TerminateField(dev->szPassword);
     Task_InsertDevice(dev);
+    m_bReinserting = true;
     for (const auto& d : copy)
         Task_InsertDevice(d);
+    m_bReinserting = false;
 }
 
 void CDeviceListUILogic::FindDevicesByMac(const wchar_t* mac, std::vector<int>& out)
@@ -255,8 +257,81 @@ void CDeviceListUILogic::RebuildDeviceList()
 {
     DEVICE_LIST copy = m_vecDevices;
     ClearListAndViews();
+    m_bReinserting = true;
     for (const auto& d : copy)
         Task_InsertDevice(d);
+    m_bReinserting = false;
+}
+
+void CDeviceListUILogic::SetDeviceAddress(const std::string& mac, const std::string& oldIP, const std::string& ip,
+                                          const std::string& mask, const std::string& gateway)
+{
+    auto it = m_mapMacDevices.find(LowerAscii(mac));
+    if (it == m_mapMacDevices.end())
+        return;
+    // A copy: OnDeviceChanged changes the lookups.
+    const DEVICE_LIST devices = it->second;
+    for (const DEVICE_INFO_PTR& dev : devices) {
+        DEVICE_NET_INFO_EX& r = dev->stSearchInfo;
+        if (r.nIPVersion != 4 || FieldText(r.szIP) != oldIP)
+            continue;
+        SetFieldText(r.szIP, ip);
+        SetFieldText(r.szSubmask, mask);
+        SetFieldText(r.szGateway, gateway);
+        r.byDhcpEnable = 0;
+        OnDeviceChanged(dev, oldIP);
+    }
+}
+
+void CDeviceListUILogic::OnDeviceChanged(const DEVICE_INFO_PTR& dev, const std::string& oldIP)
+{
+    if (!dev)
+        return;
+    const std::string ip = FieldText(dev->stSearchInfo.szIP);
+    if (ip != oldIP) {
+        UnindexAddress(dev, oldIP);
+        m_mapFirstByIP.emplace(ip, dev);
+    }
+    auto host = m_wpMainFrame.lock();
+    if (!host || !IsFamilyDevice(dev->stSearchInfo))
+        return;
+    if (ip != oldIP)
+        if (auto v = host->GetSearchDevListView())
+            v->ShowDeviceRecord(oldIP, dev->stSearchInfo);
+    if (auto v = host->GetUpgradeDevListView())
+        v->UpdateDevice(oldIP, *dev);
+}
+
+void CDeviceListUILogic::UnindexAddress(const DEVICE_INFO_PTR& dev, const std::string& ip)
+{
+    auto it = m_mapFirstByIP.find(ip);
+    if (it == m_mapFirstByIP.end() || it->second != dev)
+        return;
+    m_mapFirstByIP.erase(it);
+    // Only a device in an address conflict shares its address with another listed one.
+    if (!dev->bIPConflict)
+        return;
+    for (const DEVICE_INFO_PTR& other : m_vecDevices)
+        if (other != dev && FieldText(other->stSearchInfo.szIP) == ip) {
+            m_mapFirstByIP.emplace(ip, other);
+            return;
+        }
+}
+
+bool CDeviceListUILogic::TakesPlaceOfKept(const DEVICE_INFO& listed, const DEVICE_INFO& found) const
+{
+    return listed.bManualAdd && !found.bManualAdd && !m_bImporting && !m_bReinserting &&
+           FieldText(listed.stSearchInfo.szIP) != FieldText(found.stSearchInfo.szIP);
+}
+
+void CDeviceListUILogic::ReplaceKeptRecord(const DEVICE_INFO_PTR& kept, const DEVICE_INFO& found)
+{
+    const std::string oldIP = FieldText(kept->stSearchInfo.szIP);
+    kept->stSearchInfo = found.stSearchInfo;
+    kept->bBroadcast = found.bBroadcast;
+    kept->bVersionStale = false;
+    kept->nBuildDate = 0;
+    OnDeviceChanged(kept, oldIP);
 }
 
 bool CDeviceListUILogic::CheckIPConflict(const DEVICE_INFO& dev, std::string& mac)
@@ -281,13 +356,17 @@ void CDeviceListUILogic::Task_InsertDevice(DEVICE_INFO_PTR dev)
         return;
 
     bool listedByMac = false;
-    auto macIt = m_mapMacVersions.find(LowerAscii(mac));
-    if (macIt != m_mapMacVersions.end()) {
-        const auto& versions = macIt->second;
-        const int version = r.nIPVersion;
-        if (std::find(versions.begin(), versions.end(), version) != versions.end())
+    auto macIt = m_mapMacDevices.find(LowerAscii(mac));
+    if (macIt != m_mapMacDevices.end()) {
+        for (const DEVICE_INFO_PTR& listed : macIt->second) {
+            if (listed->stSearchInfo.nIPVersion != r.nIPVersion)
+                continue;
+            // Listed once, where it answers.
+            if (TakesPlaceOfKept(*listed, *dev))
+                ReplaceKeptRecord(listed, *dev);
             return;
-        listedByMac = !versions.empty();
+        }
+        listedByMac = !macIt->second.empty();
     }
 
     dev->nTag = -1;
@@ -405,7 +484,7 @@ void CDeviceListUILogic::Task_FilterFunc(int view)
 void CDeviceListUILogic::ClearList()
 {
     m_vecDevices.clear();
-    m_mapMacVersions.clear();
+    m_mapMacDevices.clear();
     m_mapFirstByIP.clear();
 }
 
@@ -428,14 +507,13 @@ void CDeviceListUILogic::ClearListAndViews()
 
 void CDeviceListUILogic::IndexDevice(const DEVICE_INFO_PTR& dev)
 {
-    const int version = dev->stSearchInfo.nIPVersion;
-    m_mapMacVersions[LowerAscii(FieldText(dev->stSearchInfo.szMac))].push_back(version);
+    m_mapMacDevices[LowerAscii(FieldText(dev->stSearchInfo.szMac))].push_back(dev);
     m_mapFirstByIP.emplace(FieldText(dev->stSearchInfo.szIP), dev);
 }
 
 void CDeviceListUILogic::RebuildIndex()
 {
-    m_mapMacVersions.clear();
+    m_mapMacDevices.clear();
     m_mapFirstByIP.clear();
     for (const auto& dev : m_vecDevices)
         IndexDevice(dev);

@@ -63,6 +63,13 @@ public:
     void RemoveDevicesByMac(const std::vector<std::wstring>& macs);
     void FindDevicesByMac(const wchar_t* mac, std::vector<int>& out);
     void RebuildDeviceList();
+    // A static address change took effect on the device: its IPv4 records with this MAC and the
+    // old address take the new address, mask and gateway, and the views show them.
+    void SetDeviceAddress(const std::string& mac, const std::string& oldIP, const std::string& ip,
+                          const std::string& mask, const std::string& gateway);
+    // A listed device's record changed (its address, its credentials): the lookups follow, the
+    // search view's rows and the upgrade view's copy of the device that was at oldIP too.
+    void OnDeviceChanged(const DEVICE_INFO_PTR& dev, const std::string& oldIP);
 
     // Tasks run on loop 1.
     void Task_InsertDevice(DEVICE_INFO_PTR dev);
@@ -81,6 +88,12 @@ private:
     void ClearList();
     void RebuildIndex();
     void IndexDevice(const DEVICE_INFO_PTR& dev);
+    // The device is no longer the listed one at ip.
+    void UnindexAddress(const DEVICE_INFO_PTR& dev, const std::string& ip);
+    // A search found a device added by hand at another address: the kept record takes the found
+    // one's search record and keeps its credentials and its place.
+    bool TakesPlaceOfKept(const DEVICE_INFO& listed, const DEVICE_INFO& found) const;
+    void ReplaceKeptRecord(const DEVICE_INFO_PTR& kept, const DEVICE_INFO& found);
 
     std::weak_ptr<IDeviceListHost> m_wpMainFrame;
     std::shared_ptr<CSearchDevLogic> m_spSearchLogic;
@@ -88,11 +101,12 @@ private:
     int m_nManualAdding = 0;
     bool m_bImporting = false;
     bool m_bBroadcastOpen = false;
+    bool m_bReinserting = false;  // the list's own records go in again (rebuild, manual add)
     DEVICE_LIST m_vecDevices;
     int m_nFoundCount = 0;
 
-    // Lookups over m_vecDevices, kept in step with it: the IP versions listed per lower-cased
-    // MAC text, and the first listed device per IP text.
-    std::unordered_map<std::string, std::vector<int>> m_mapMacVersions;
+    // Lookups over m_vecDevices, kept in step with it: the devices listed per lower-cased MAC
+    // text (one per IP version), and the first listed device per IP text.
+    std::unordered_map<std::string, DEVICE_LIST> m_mapMacDevices;
     std::unordered_map<std::string, DEVICE_INFO_PTR> m_mapFirstByIP;
 };

@@ -33,3 +33,10 @@ void CMainFrameSysConfigHost::ShowDetailsResText(const wchar_t* ip, int configTy
     if (auto frame = m_wpMainFrame.lock())
         frame->ShowDetailsResText(ip, configType, code);
 }
+
+void CMainFrameSysConfigHost::OnDeviceChanged(const DEVICE_INFO_PTR& dev, const std::string& oldIP)
+{
+    auto frame = m_wpMainFrame.lock();
+    if (auto model = frame ? frame->GetDeviceListUILogic() : nullptr)
+        model->OnDeviceChanged(dev, oldIP);
+}

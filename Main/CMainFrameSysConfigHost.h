@@ -16,6 +16,7 @@ public:
     DEVICE_LIST* GetDeviceList() override;
     bool FilterDevList(int view) override;
     void ShowDetailsResText(const wchar_t* ip, int configType, int code) override;
+    void OnDeviceChanged(const DEVICE_INFO_PTR& dev, const std::string& oldIP) override;
 
 private:
     std::weak_ptr<CMainFrameEventImp> m_wpMainFrame;

@@ -482,6 +482,30 @@ void CSearchDevEventImp::MarkRowOfIP(std::string ip)
         }
 }
 
+void CSearchDevEventImp::ShowDeviceRecord(const std::string& oldIP, const DEVICE_NET_INFO_EX& record)
+{
+    if (!m_pListCtrl)
+        return;
+    const std::string mac = FieldText(record.szMac);
+    for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row) {
+        if (CellTextUtf8(m_pListCtrl, row, COL_IP) != oldIP || !SameMac(CellTextUtf8(m_pListCtrl, row, COL_MAC), mac))
+            continue;
+        SetListItemTextUtf8(m_pListCtrl, row, COL_MODEL, ShownDeviceText(FieldText(record.szDetailType)).c_str());
+        SetListItemTextUtf8(m_pListCtrl, row, COL_IP, ShownDeviceText(FieldText(record.szIP)).c_str());
+        SetListItemTextUtf8(m_pListCtrl, row, COL_VERSION,
+                            ShownDeviceText(FieldText(record.szSoftwareVersion)).c_str());
+        if (row == m_nSelRow && FieldText(m_szSelIP) == oldIP)
+            SetFieldText(m_szSelIP, FieldText(record.szIP));
+    }
+}
+
+void CSearchDevEventImp::OnAddressChanged(const std::string& mac, const std::string& oldIP, const std::string& ip,
+                                          const std::string& mask, const std::string& gateway)
+{
+    if (auto deviceList = DeviceList())
+        deviceList->SetDeviceAddress(mac, oldIP, ip, mask, gateway);
+}
+
 int CSearchDevEventImp::CheckedRowCount() const
 {
     int count = 0;

@@ -88,6 +88,10 @@ public:
     bool PassesFilter(const DEVICE_NET_INFO_EX& record) override;
     void AddDeviceRow(const DEVICE_NET_INFO_EX* record, bool highlight) override;
     void MarkRowOfIP(std::string ip) override;
+    void ShowDeviceRecord(const std::string& oldIP, const DEVICE_NET_INFO_EX& record) override;
+    // A batch changed the device's address: its record and its rows take the new one.
+    void OnAddressChanged(const std::string& mac, const std::string& oldIP, const std::string& ip,
+                          const std::string& mask, const std::string& gateway);
 
     // IVXViewEvent
     int OnCreate() override;

@@ -22,6 +22,13 @@ int CSearchModifyIPView::FindRowOfDevice(const std::string& mac)
     return view ? FindListRowOfText(view->GetListCtrl(), CSearchDevEventImp::COL_MAC, mac) : -1;
 }
 
+void CSearchModifyIPView::OnAddressChanged(const std::string& mac, const std::string& oldIP, const std::string& ip,
+                                           const std::string& mask, const std::string& gateway)
+{
+    if (auto view = m_wpView.lock())
+        view->OnAddressChanged(mac, oldIP, ip, mask, gateway);
+}
+
 void CSearchModifyIPView::OnJobStopped(int job)
 {
     auto view = m_wpView.lock();

@@ -16,6 +16,8 @@ public:
     CVXListCtrl* GetListCtrl() override;
     void SetHeaderSortEnable(bool enable) override;
     int FindRowOfDevice(const std::string& mac) override;
+    void OnAddressChanged(const std::string& mac, const std::string& oldIP, const std::string& ip,
+                          const std::string& mask, const std::string& gateway) override;
     void OnJobStopped(int job) override;
     void ModifySelectedDevices(std::string startIp, std::string mask, std::string gateway, int sameIp,
                                bool dhcp) override;

@@ -21,6 +21,8 @@ public:
     virtual void AddDeviceRow(const DEVICE_NET_INFO_EX* record, bool highlight) = 0;
     // Gives the first row whose IP column equals ip the conflict colour.
     virtual void MarkRowOfIP(std::string ip) = 0;
+    // The rows that showed the record's device (its MAC) at oldIP show the record now.
+    virtual void ShowDeviceRecord(const std::string& oldIP, const DEVICE_NET_INFO_EX& record) = 0;
 };
 
 // The upgrade view, which keeps copies of the devices in a list of its own.
@@ -34,6 +36,9 @@ public:
     virtual void AddRow(const DEVICE_NET_INFO_EX& record, bool highlight, int flags) = 0;
     // Refills its rows from its own copies.
     virtual void RefillList() = 0;
+    // The copy of the device (its MAC and IP version) that was at oldIP takes the record's
+    // search record and credentials; its rows show the new address.
+    virtual void UpdateDevice(const std::string& oldIP, const DEVICE_INFO& dev) = 0;
 };
 
 // The system-configuration view's device tree.

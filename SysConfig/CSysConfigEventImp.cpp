@@ -300,7 +300,9 @@ void CSysConfigEventImp::OnPasswordChanged(const std::string& ip, const std::str
         if (!dev)
             continue;
         const DEVICE_NET_INFO_EX& rec = dev->stSearchInfo;
-        if (FieldText(rec.szIP) == ip && FieldText(rec.szMac) == mac && FieldText(dev->szUserName) == user)
-            SetFieldText(dev->szPassword, sizeof dev->szPassword, newPassword, 15);
+        if (FieldText(rec.szIP) != ip || FieldText(rec.szMac) != mac || FieldText(dev->szUserName) != user)
+            continue;
+        SetFieldText(dev->szPassword, sizeof dev->szPassword, newPassword, 15);
+        m_spHost->OnDeviceChanged(dev, ip);
     }
 }

@@ -4,6 +4,8 @@
 
 #include "Main/DeviceInfo.h"
 
+#include <string>
+
 class ISysConfigHost {
 public:
     virtual ~ISysConfigHost() = default;
@@ -15,4 +17,6 @@ public:
     virtual bool FilterDevList(int view) = 0;
     // The configuration result dialog for one device.
     virtual void ShowDetailsResText(const wchar_t* ip, int configType, int code) = 0;
+    // A record of the device list changed here (a new password): the other views' copies follow.
+    virtual void OnDeviceChanged(const DEVICE_INFO_PTR& dev, const std::string& oldIP) = 0;
 };

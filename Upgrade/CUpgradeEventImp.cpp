@@ -393,6 +393,32 @@ void CUpgradeEventImp::RefillList()
             AddRow(dev.stSearchInfo, dev.bIPConflict, 0);
 }
 
+void CUpgradeEventImp::UpdateDevice(const std::string& oldIP, const DEVICE_INFO& dev)
+{
+    const DEVICE_NET_INFO_EX& r = dev.stSearchInfo;
+    const std::string mac = UpperAscii(FieldText(r.szMac));
+    for (DEVICE_INFO& copy : m_vecDevices) {
+        DEVICE_NET_INFO_EX& c = copy.stSearchInfo;
+        if (c.nIPVersion != r.nIPVersion || FieldText(c.szIP) != oldIP || UpperAscii(FieldText(c.szMac)) != mac)
+            continue;
+        c = r;
+        std::memcpy(copy.szUserName, dev.szUserName, sizeof copy.szUserName);
+        std::memcpy(copy.szPassword, dev.szPassword, sizeof copy.szPassword);
+        copy.bManualAdd = dev.bManualAdd;
+    }
+    const std::string ip = FieldText(r.szIP);
+    if (!m_pList || ip == oldIP)
+        return;
+    for (int row = 0; row < m_pList->GetItemCount(); ++row) {
+        if (RowIP(row) != oldIP || UpperAscii(RowMac(row)) != mac)
+            continue;
+        m_pList->SetItemText(row, COL_IP, FromUtf8(ShownDeviceText(ip)).c_str());
+        const std::wstring version = FromUtf8(ShownDeviceText(FieldText(r.szSoftwareVersion)));
+        m_pList->SetItemText(row, COL_VERSION, version.c_str());
+        m_pList->SetToolTipText(row, COL_VERSION, version.c_str());
+    }
+}
+
 // ---- the UI logic ----
 
 void CUpgradeEventImp::SetBtnState(int nRow, bool bEnable)

@@ -81,6 +81,7 @@ public:
     bool PassesFilter(const DEVICE_NET_INFO_EX& record) override;
     void AddRow(const DEVICE_NET_INFO_EX& record, bool highlight, int flags) override;
     void RefillList() override;
+    void UpdateDevice(const std::string& oldIP, const DEVICE_INFO& dev) override;
 
     // IUpgradeUIView (the UI logic)
     void SetBtnState(int nRow, bool bEnable) override;

@@ -74,6 +74,11 @@ public:
     CVXListCtrl* GetListCtrl() override { return &list; }
     void SetHeaderSortEnable(bool enable) override { list.SetHeaderSortEnable(enable ? 1 : 0); }
     int FindRowOfDevice(const std::string& mac) override;
+    void OnAddressChanged(const std::string& mac, const std::string& oldIP, const std::string& ip,
+                          const std::string& mask, const std::string& gateway) override
+    {
+        addressChanges.push_back(mac + " " + oldIP + " -> " + ip + " " + mask + " " + gateway);
+    }
     void OnJobStopped(int job) override { stoppedJobs.push_back(job); }
     void ModifySelectedDevices(std::string startIp, std::string mask, std::string gateway, int sameIp,
                                bool dhcp) override;
@@ -88,6 +93,7 @@ public:
     std::map<std::string, int> rowOfMac;
     std::vector<int> stoppedJobs;
     std::vector<Request> requests;
+    std::vector<std::string> addressChanges;  // "<mac> <old> -> <new> <mask> <gateway>
     void* window = nullptr;
 };
 

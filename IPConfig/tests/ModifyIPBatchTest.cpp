@@ -57,6 +57,9 @@ TEST(ModifyIPBatch, OneDeviceGetsItsStaticAddressKeepsItAndIsFoundThere)
     EXPECT_FALSE(dhcp);
     EXPECT_TRUE(SearchFinds("10.40.3.7", f.devices[0].mac));
     EXPECT_FALSE(SearchFinds("10.40.0.10", f.devices[0].mac));
+    // The view learns the new address before the row gets its mark.
+    EXPECT_EQ(f.view->addressChanges,
+              std::vector<std::string>{f.devices[0].mac + " 10.40.0.10 -> 10.40.3.7 255.255.252.0 10.40.0.1"});
     // Logged in through the "Network" block, and out again.
     EXPECT_EQ(Recorder().logins, 1);
     EXPECT_EQ(Recorder().logouts, 1);
@@ -115,6 +118,7 @@ TEST(ModifyIPBatch, DhcpBatchSwitchesEveryDeviceAndNeverSendsAnEmptyAddress)
     const DEVICE_NET_INFO_EX& sent = Recorder().modifyRecords[0];
     EXPECT_EQ(FieldText(sent.szIP), f.devices[6].ip);
     EXPECT_EQ(sent.byDhcpEnable, 1);
+    EXPECT_TRUE(f.view->addressChanges.empty()) << "the address a DHCP server gives is not known";
 }
 
 TEST(ModifyIPBatch, FailedLoginFallsBackToTheLoginFreeChange)
@@ -153,6 +157,7 @@ TEST(ModifyIPBatch, FailedLoginFallsBackToTheLoginFreeChange)
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->buttonImage, c.changed ? L"ok.png" : L"error.png");
         EXPECT_EQ(row->itemData == 0u, c.changed);
+        EXPECT_EQ(f.view->addressChanges.size(), c.changed ? 1u : 0u);
         if (c.loginFreeCalls) {
             // The login-free change carries the new address, the mask, the gateway and the
             // device's credentials.

@@ -28,6 +28,7 @@ public:
     {
         results.push_back(Result{ip ? ip : L"", configType, code});
     }
+    void OnDeviceChanged(const DEVICE_INFO_PTR& dev, const std::string&) override { changedDevices.push_back(dev); }
 
     struct Result {
         std::wstring ip;
@@ -38,6 +39,7 @@ public:
     std::vector<int> filterViews;
     bool acceptFilter = true;
     std::vector<Result> results;
+    DEVICE_LIST changedDevices;
 };
 
 // The text a user reads for a language-pack key (the tests run in English, see the test main).

@@ -287,6 +287,7 @@ TEST_F(SysConfigPageTest, AChangedPasswordIsStoredSoTheNextBatchLogsIn)
     ASSERT_TRUE(WaitFor([&] { return !page->IsConfiguring(); }));
     ASSERT_EQ(page->GetConfigUILogic()->GetTasks()[0]->result, 1);
     EXPECT_EQ(FieldText(host->devices[index]->szPassword), "Renewed55");
+    EXPECT_EQ(host->changedDevices, DEVICE_LIST{host->devices[index]}) << "the other views' copies are told";
 
     page->StartConfig(0);
     ASSERT_TRUE(WaitFor([&] { return !page->IsConfiguring(); }));

@@ -4,6 +4,7 @@
 
 #include "Main/IDeviceListHost.h"
 #include "Main/RecordText.h"
+#include "runtime/TextHelpers.h"
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,12 @@ public:
         rows.push_back({FieldText(record->szMac), FieldText(record->szIP), highlight, -1});
     }
     void MarkRowOfIP(std::string ip) override { markedIPs.push_back(ip); }
+    void ShowDeviceRecord(const std::string& oldIP, const DEVICE_NET_INFO_EX& record) override
+    {
+        for (RecordedRow& row : rows)
+            if (row.ip == oldIP && LowerAscii(row.mac) == LowerAscii(FieldText(record.szMac)))
+                row.ip = FieldText(record.szIP);
+    }
 
     std::function<bool(const DEVICE_NET_INFO_EX&)> filter;
     std::vector<RecordedRow> rows;
@@ -52,6 +59,13 @@ public:
         rows.push_back({FieldText(record.szMac), FieldText(record.szIP), highlight, -1});
     }
     void RefillList() override { ++refills; }
+    void UpdateDevice(const std::string& oldIP, const DEVICE_INFO& dev) override
+    {
+        for (DEVICE_INFO& copy : copies)
+            if (FieldText(copy.stSearchInfo.szIP) == oldIP &&
+                LowerAscii(FieldText(copy.stSearchInfo.szMac)) == LowerAscii(FieldText(dev.stSearchInfo.szMac)))
+                copy = dev;
+    }
 
     std::function<bool(const DEVICE_NET_INFO_EX&)> filter;
     std::vector<DEVICE_INFO> copies;

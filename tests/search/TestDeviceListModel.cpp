@@ -222,6 +222,102 @@ TEST_F(DeviceListModelTest, DeviceAddedByHandComesFirstWithItsOwnCredentials)
     EXPECT_TRUE(host->toolBar->searching.empty());
 }
 
+TEST_F(DeviceListModelTest, AFoundDeviceTakesThePlaceOfItsHandAddedRecordAtAnotherAddress)
+{
+    struct Case {
+        const char* name;
+        const char* foundIP;
+        bool importing;
+        const char* listedIP;
+    };
+    const Case cases[] = {
+        {"found at another address", "192.168.1.50", false, "192.168.1.50"},
+        {"found where it was added", "192.168.1.11", false, "192.168.1.11"},
+        {"imported at another address", "192.168.1.50", true, "192.168.1.11"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto h = std::make_shared<FakeDeviceListHost>();
+        auto m = CDeviceListUILogic::CreateInstance(h);
+        m->Task_InsertDevice(MakeDevice("aa:bb:cc:dd:ee:01", "192.168.1.10", "ZEL-IPC"));
+        auto manual = MakeDevice("aa:bb:cc:dd:ee:02", "192.168.1.11", "ZEL");
+        manual->bManualAdd = 1;
+        SetFieldText(manual->szUserName, std::string("operator"));
+        SetFieldText(manual->szPassword, std::string("op-pass"));
+        m->SortAddDevice(manual);
+
+        m->SetImporting(c.importing);
+        auto found = MakeDevice("AA:BB:CC:DD:EE:02", c.foundIP, "ZEL", "ZEL-IPC2230");
+        SetFieldText(found->stSearchInfo.szSoftwareVersion, std::string("2.600"));
+        m->Task_InsertDevice(found);
+        m->SetImporting(false);
+
+        ASSERT_EQ(m->GetDeviceList()->size(), 2u);
+        const DEVICE_INFO& listed = *m->GetDeviceList()->front();
+        EXPECT_EQ(FieldText(listed.stSearchInfo.szIP), c.listedIP);
+        EXPECT_EQ(listed.bManualAdd, 1);
+        EXPECT_EQ(FieldText(listed.szUserName), "operator");
+        EXPECT_EQ(FieldText(listed.szPassword), "op-pass");
+        EXPECT_EQ(h->toolBar->LastFoundCount(), 2);
+        ASSERT_EQ(h->searchView->rows.size(), 2u);
+        EXPECT_EQ(h->searchView->rows[0].ip, c.listedIP);
+        ASSERT_EQ(h->upgradeView->copies.size(), 2u);
+        EXPECT_EQ(FieldText(h->upgradeView->copies[0].stSearchInfo.szIP), c.listedIP);
+        // The manual add of the new address finds the device listed; the old one does not.
+        m->Task_StartSearch_ManulAdd_Ret(c.listedIP);
+        EXPECT_TRUE(h->messages.empty());
+    }
+}
+
+TEST_F(DeviceListModelTest, AHandAddedDeviceIsNotReplacedByTheListsOwnOlderRecord)
+{
+    // The device moved and is added by hand at its new address: the record of the last search
+    // at the old address is the one dropped.
+    model->Task_InsertDevice(MakeDevice("aa:bb:cc:dd:ee:02", "192.168.1.11", "ZEL-IPC"));
+    auto manual = MakeDevice("aa:bb:cc:dd:ee:02", "192.168.1.50", "ZEL");
+    manual->bManualAdd = 1;
+    model->SortAddDevice(manual);
+    model->RebuildDeviceList();
+    ASSERT_EQ(model->GetDeviceList()->size(), 1u);
+    EXPECT_EQ(model->GetDeviceList()->front(), manual);
+    EXPECT_EQ(FieldText(manual->stSearchInfo.szIP), "192.168.1.50");
+}
+
+TEST_F(DeviceListModelTest, AnAddressChangeMovesTheDevicesIPv4RecordOnly)
+{
+    model->Task_InsertDevice(MakeDevice("aa:bb:cc:dd:ee:01", "192.168.1.10", "ZEL-IPC"));
+    model->Task_InsertDevice(MakeDevice("aa:bb:cc:dd:ee:01", "fe80::1", "ZEL-IPC", "", 6));
+    model->Task_InsertDevice(MakeDevice("aa:bb:cc:dd:ee:02", "192.168.1.11", "ZEL-IPC"));
+    model->GetDeviceList()->front()->stSearchInfo.byDhcpEnable = 1;
+
+    // The MAC in another letter case, as the job may carry it.
+    model->SetDeviceAddress("AA:BB:CC:DD:EE:01", "192.168.1.10", "10.0.0.5", "255.0.0.0", "10.0.0.1");
+    // A change for an address the device no longer has touches nothing.
+    model->SetDeviceAddress("aa:bb:cc:dd:ee:02", "192.168.1.99", "10.0.0.6", "255.0.0.0", "10.0.0.1");
+
+    const DEVICE_LIST& list = *model->GetDeviceList();
+    const DEVICE_NET_INFO_EX& moved = list[0]->stSearchInfo;
+    EXPECT_EQ(FieldText(moved.szIP), "10.0.0.5");
+    EXPECT_EQ(FieldText(moved.szSubmask), "255.0.0.0");
+    EXPECT_EQ(FieldText(moved.szGateway), "10.0.0.1");
+    EXPECT_EQ(moved.byDhcpEnable, 0);
+    EXPECT_EQ(FieldText(list[1]->stSearchInfo.szIP), "fe80::1");
+    EXPECT_EQ(FieldText(list[2]->stSearchInfo.szIP), "192.168.1.11");
+    std::vector<std::string> rowIPs;
+    for (const RecordedRow& row : host->searchView->rows)
+        rowIPs.push_back(row.ip);
+    EXPECT_EQ(rowIPs, (std::vector<std::string>{"10.0.0.5", "fe80::1", "192.168.1.11"}));
+    EXPECT_EQ(FieldText(host->upgradeView->copies[0].stSearchInfo.szIP), "10.0.0.5");
+    // The lookup by address follows: a manual add of the new address finds it, of the old not.
+    model->Task_StartSearch_ManulAdd_Ret("10.0.0.5");
+    EXPECT_TRUE(host->messages.empty());
+    model->Task_StartSearch_ManulAdd_Ret("192.168.1.10");
+    EXPECT_EQ(host->messages.size(), 1u);
+    // A device found later at the old address is not in conflict with the moved one.
+    model->Task_InsertDevice(MakeDevice("aa:bb:cc:dd:ee:03", "192.168.1.10", "ZEL-IPC"));
+    EXPECT_FALSE(list.back()->bIPConflict);
+}
+
 TEST_F(DeviceListModelTest, RemovingAListOfMacsRemovesEachListedDeviceInAnyCase)
 {
     model->Task_InsertDevice(MakeDevice("aa:bb:cc:dd:ee:01", "192.168.1.10", "ZEL-IPC"));

@@ -80,7 +80,7 @@ TEST(SearchViewModifyIP, BatchOfTheCheckedRowsMarksEachRowAndANewSearchFindsTheN
     ASSERT_TRUE(WaitViewIdle());
     SaveShot("search_view_after_batch.png");
 
-    // The rows still show the old addresses, each with its result button; the device that
+    // Each row shows the device's address now, with its result button; the device that
     // refuses every change keeps its address and carries the error value.
     struct Expect {
         const char* oldIp;
@@ -95,7 +95,7 @@ TEST(SearchViewModifyIP, BatchOfTheCheckedRowsMarksEachRowAndANewSearchFindsTheN
     };
     for (const Expect& e : expects) {
         SCOPED_TRACE(e.oldIp);
-        const int row = RowOfIP(e.oldIp);
+        const int row = RowOfIP(e.fleetIp);
         ASSERT_GE(row, 0);
         CVXQTButton* button = ViewList()->RowButton(row, kResultId);
         ASSERT_NE(button, nullptr);
@@ -103,6 +103,8 @@ TEST(SearchViewModifyIP, BatchOfTheCheckedRowsMarksEachRowAndANewSearchFindsTheN
         EXPECT_EQ(ViewList()->GetItemData(row) == 0, e.changed);
         EXPECT_EQ(ViewFleetAddress(e.mac), e.fleetIp);
     }
+    EXPECT_LT(RowOfIP("10.1.0.10"), 0);
+    EXPECT_LT(RowOfIP("10.1.0.11"), 0);
 
     ASSERT_TRUE(SearchViewAgain());
     EXPECT_GE(RowOfIP("10.1.0.21"), 0);
@@ -127,7 +129,8 @@ TEST(SearchViewModifyIP, RowCommandChangesOnlyThatDeviceToTheTargetAddress)
 
     EXPECT_EQ(ViewFleetAddress("3c:ef:8c:40:00:11"), "10.1.0.30");
     EXPECT_EQ(ViewFleetAddress("3c:ef:8c:40:00:10"), "10.1.0.21");
-    const int changedRow = RowOfIP("10.1.0.22");
+    const int changedRow = RowOfIP("10.1.0.30");
+    EXPECT_LT(RowOfIP("10.1.0.22"), 0);
     ASSERT_GE(changedRow, 0);
     ASSERT_NE(ViewList()->RowButton(changedRow, kResultId), nullptr);
     EXPECT_EQ(ViewList()->GetItemData(changedRow), 0u);
@@ -196,7 +199,7 @@ TEST(SearchViewModifyIP, RowCommandChangesTheChosenDeviceAfterTheListWasRebuiltU
     EXPECT_EQ(ViewFleetAddress(chosenMac), "10.1.0.25");
     for (const auto& other : others)
         EXPECT_EQ(ViewFleetAddress(other.first), other.second) << other.first;
-    const int row = RowOfIP(chosenIp);
+    const int row = RowOfIP("10.1.0.25");
     ASSERT_GE(row, 0);
     EXPECT_NE(ViewList()->RowButton(row, kResultId), nullptr);
 }
@@ -223,5 +226,5 @@ TEST(SearchViewModifyIP, BatchChangesTheDevicesStillListedAndReportsTheOneThatLe
     const std::wstring expected = L"These devices left the list before OK and were not changed:\n" +
                                   QString::fromStdString(leaving).toStdWString();
     EXPECT_TRUE(AnyBoxSays(expected));
-    EXPECT_NE(ViewList()->RowButton(RowOfIP(staying), kResultId), nullptr);
+    EXPECT_NE(ViewList()->RowButton(RowOfIP("10.1.0.35"), kResultId), nullptr);
 }
