@@ -10,6 +10,8 @@
 #include "ui/VXSkinStyles.h"
 #include "ui/VXStatic.h"
 
+#include <algorithm>
+
 using VX_SOFT_BASE::CVXStreamConvert;
 
 namespace {
@@ -18,6 +20,22 @@ constexpr UINT kKeyReturn = 13;
 constexpr UINT kKeyEscape = 27;
 // Left and vertically centred, so a label sits on the line of its value.
 constexpr UINT kLabelAlign = 0x24;
+// The same, wrapped at word breaks: a value takes as many lines as its text needs.
+constexpr UINT kValueAlign = 0x14;
+
+constexpr int kWidth = 550;
+constexpr int kHeight = 250;
+constexpr int kFirstTop = 80;
+constexpr int kRowHeight = 20;
+constexpr int kRowGap = 20;
+constexpr int kLabelLeft = 100;
+constexpr int kLabelWidth = 150;
+constexpr int kValueLeft = 300;
+constexpr int kValueWidth = 200;
+// Room kept right of the widest value and below the last row.
+constexpr int kRightMargin = 50;
+constexpr int kBottomMargin = 50;
+constexpr int kCloseSize = 24;
 
 const wchar_t* const kLabels[CDetialsResDlgEventImp::ROW_COUNT] = {L"IP", L"Config Type", L"Config Result"};
 
@@ -43,7 +61,8 @@ std::shared_ptr<CDetialsResDlgEventImp> CDetialsResDlgEventImp::CreateInstance(s
 int CDetialsResDlgEventImp::Create()
 {
     std::shared_ptr<CMainFrameEventImp> frame = m_wpMainFrame.lock();
-    CreateStandardDialog(m_dialog, this, frame ? frame->GetUIWnd() : nullptr, MSGDLG_TITLE_30, L"Details", L"Details", 550, 250);
+    CreateStandardDialog(m_dialog, this, frame ? frame->GetUIWnd() : nullptr, MSGDLG_TITLE_30, L"Details", L"Details",
+                         kWidth, kHeight);
     return 0;
 }
 
@@ -53,21 +72,23 @@ void CDetialsResDlgEventImp::Dlg_OnInit(int bCreateControls)
         return;
     void* wnd = GetUIWnd();
     for (int k = 0; k < ROW_COUNT; ++k) {
-        const int top = 80 + 40 * k;
+        const int top = kFirstTop + (kRowHeight + kRowGap) * k;
         m_pLabel[k] = CreateVXStatic(nullptr);
         if (m_pLabel[k]) {
-            m_pLabel[k]->Create(Translate(kLabels[k]), WS_VISIBLE | WS_TABSTOP, RECT{100, top, 250, top + 20}, wnd, 0);
+            m_pLabel[k]->Create(Translate(kLabels[k]), WS_VISIBLE | WS_TABSTOP,
+                                RECT{kLabelLeft, top, kLabelLeft + kLabelWidth, top + kRowHeight}, wnd, 0);
             m_pLabel[k]->SetTextAlignFlag(kLabelAlign);
         }
         m_pValue[k] = CreateVXStatic(nullptr);
         if (m_pValue[k]) {
-            m_pValue[k]->Create(L"", WS_VISIBLE | WS_TABSTOP, RECT{300, top, 500, top + 20}, wnd, 0);
-            m_pValue[k]->SetTextAlignFlag(kLabelAlign);
+            m_pValue[k]->Create(L"", WS_VISIBLE | WS_TABSTOP,
+                                RECT{kValueLeft, top, kValueLeft + kValueWidth, top + kRowHeight}, wnd, 0);
+            m_pValue[k]->SetTextAlignFlag(kValueAlign);
         }
     }
     m_pClose = CreateVXButton(this);
     if (m_pClose) {
-        m_pClose->Create(L"", WS_VISIBLE, RECT{525, 2, 549, 26}, wnd, IDC_CLOSE);
+        m_pClose->Create(L"", WS_VISIBLE, RECT{kWidth - 1 - kCloseSize, 2, kWidth - 1, 2 + kCloseSize}, wnd, IDC_CLOSE);
         ImageButtonStyle skin;
         skin.strNormal = L"close-normal.png";
         skin.strHover = L"close-hover.png";
@@ -85,6 +106,38 @@ void CDetialsResDlgEventImp::SetValues(const std::wstring& address, const std::w
     for (int k = 0; k < ROW_COUNT; ++k)
         if (m_pValue[k])
             m_pValue[k]->SetStaticText(texts[k]->c_str());
+    LayOutRows();
+}
+
+// Each value wraps in its column; a row that needs more lines pushes the rows below it
+// down, and the dialog grows to hold them (and any word wider than the column).
+void CDetialsResDlgEventImp::LayOutRows()
+{
+    int top = kFirstTop;
+    int right = kWidth - kRightMargin;
+    int bottom = top;
+    for (int k = 0; k < ROW_COUNT; ++k) {
+        if (m_pLabel[k])
+            m_pLabel[k]->MoveWindow(kLabelLeft, top, kLabelWidth, kRowHeight);
+        int rowBottom = top + kRowHeight;
+        if (m_pValue[k]) {
+            m_pValue[k]->MoveWindow(kValueLeft, top, kValueWidth, kRowHeight);
+            const RECT r = m_pValue[k]->GetGeometry();
+            rowBottom = std::max(rowBottom, static_cast<int>(r.bottom) + 1);
+            right = std::max(right, static_cast<int>(r.right) + 1);
+        }
+        bottom = rowBottom;
+        top = rowBottom + kRowGap;
+    }
+    const int width = right + kRightMargin;
+    const int height = std::max(kHeight, bottom + kBottomMargin);
+    if (m_dialog) {
+        RECT now{};
+        m_dialog->GetDlgWindowRect(&now);
+        m_dialog->MoveWindow(now.left, now.top, width, height);
+    }
+    if (m_pClose)
+        m_pClose->MoveWindow(width - 1 - kCloseSize, 2, kCloseSize, kCloseSize);
 }
 
 void CDetialsResDlgEventImp::SetResultText(const char* address, std::wstring typeText, std::wstring resultText)

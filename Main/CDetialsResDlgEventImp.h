@@ -1,7 +1,8 @@
 // The small "Details" dialog with the outcome of one operation on one device: its
 // address, the kind of operation and the result. Created once, hidden, by the main
 // frame through CreateInstance; SetResultText or SetConfigResult fill it before each
-// modal run, which answers 2 (close button, Escape or Return). GUI thread only.
+// modal run, which answers 2 (close button, Escape or Return). A value wraps over as many
+// lines as it needs and the dialog grows to show it whole. GUI thread only.
 #pragma once
 
 #include "ui/CDialogOwner.h"
@@ -47,6 +48,7 @@ public:
 
 private:
     void SetValues(const std::wstring& address, const std::wstring& type, const std::wstring& result);
+    void LayOutRows();
 
     std::weak_ptr<CMainFrameEventImp> m_wpMainFrame;
     CVXStatic* m_pLabel[ROW_COUNT] = {};

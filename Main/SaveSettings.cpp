@@ -10,10 +10,11 @@ bool SaveSettingsOrTell(void* parentWnd)
 {
     if (g_UIConfig.Save())
         return true;
-    if (g_UIConfig.GetLastSaveResult() == SaveFileResult::ReadOnly) {
-        const std::wstring text = Translate(L"The settings file is read-only, so the settings were not saved.");
-        const std::wstring title = Translate(L"Attention");
-        ShowMessageBox(text.c_str(), title.c_str(), parentWnd, 0, nullptr);
-    }
+    const wchar_t* key = g_UIConfig.GetLastSaveResult() == SaveFileResult::ReadOnly
+                             ? L"The settings file is read-only, so the settings were not saved."
+                             : L"The settings file could not be written, so the settings were not saved.";
+    const std::wstring text = Translate(key);
+    const std::wstring title = Translate(L"Attention");
+    ShowMessageBox(text.c_str(), title.c_str(), parentWnd, 0, nullptr);
     return false;
 }

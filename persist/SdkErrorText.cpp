@@ -40,10 +40,15 @@ const SdkErrorKey kSdkErrorKeys[] = {
 
 std::wstring SdkErrorText(unsigned code)
 {
+    return SdkErrorText(code, [](const wchar_t* key) { return std::wstring(Translate(key)); });
+}
+
+std::wstring SdkErrorText(unsigned code, const std::function<std::wstring(const wchar_t* key)>& lookup)
+{
     for (const SdkErrorKey& e : kSdkErrorKeys)
         if (e.code == code)
-            return Translate(e.key);
-    std::wstring text = Translate(L"unknow error, code:");
+            return lookup(e.key);
+    std::wstring text = lookup(L"unknow error, code:");
     wchar_t num[50];
     std::swprintf(num, 50, L" 0x%08X", code);
     return text + num;

@@ -126,7 +126,7 @@ private slots:
         // 10.1.0.10 is listed already.
         Fill(10, 1, 0, 10, L"admin", L"admin", L"37777");
         Dialog()->OnBtnOK();
-        QVERIFY(HasBox(L"The IP address is already in use."));
+        QVERIFY(HasBox(L"A device with this IP address is already in the list."));
         QVERIFY(!Dialog()->IsLoggingIn());
     }
 

@@ -9,7 +9,9 @@
 #include "Main/MessageBoxImp.h"
 #include "Main/tests/dialogs/DialogTestSupport.h"
 #include "persist/LanguagePack.h"
+#include "persist/SdkErrorText.h"
 #include "persist/UIConfig.h"
+#include "ui/VXFramework.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,8 @@ TEST(Dialogs, DISABLED_Screenshots)
 {
     g_nLanguage = qEnvironmentVariableIntValue("KW_DIALOG_SHOTS_LANG");
     SetLanguagePackDir(QStringLiteral(KW_BIN_DIR).toStdWString());
+    // The program's look: its style sheet.
+    SetVXStyleSheet(QStringLiteral(KW_BIN_DIR "/Style.css").toStdWString());
     GrabMessageBox(L"Parameter out of rang.", 0, QStringLiteral("msgbox_ok"));
     GrabMessageBox(L"Program is sending file, Are you sure to close software ?", 1, QStringLiteral("msgbox_okcancel"));
     GrabMessageBox(L"Searching, please wait...", 5, QStringLiteral("msgbox_nobutton"));
@@ -79,6 +83,9 @@ TEST(Dialogs, DISABLED_Screenshots)
     auto result = CDetialsResDlgEventImp::CreateInstance({});
     result->SetConfigResult(L"192.168.1.64", 7, 12);
     Grab(WidgetOf(result->GetDialog()), QStringLiteral("config_result"));
+    // The longest result text: a login refused for an unknown user.
+    result->SetResultText("192.168.1.64", Translate(L"Modify IPs"), SdkErrorText(0x80000065u));
+    Grab(WidgetOf(result->GetDialog()), QStringLiteral("config_result_longest"));
 
     auto about = CAboutDlgEventImp::CreateInstance({});
     Grab(WidgetOf(about->GetDialog()), QStringLiteral("about"));
