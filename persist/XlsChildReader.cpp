@@ -3,6 +3,7 @@
 #include <freexl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -97,8 +98,12 @@ int WriteXlsRecords(const std::string& path, int fd, int maxColumn, size_t maxTe
         unsigned short cols = 0;
         if (freexl_worksheet_dimensions(xl.handle, &rows, &cols) != FREEXL_OK)
             return 1;
-        const unsigned int lastCol = maxColumn > 0 && cols > maxColumn ? static_cast<unsigned>(maxColumn) : cols;
-        for (unsigned int r = 0; r < rows; ++r) {
+        // The dimensions are the file's claim, not its content: a sheet may claim billions of rows.
+        unsigned int lastCol = std::min<unsigned int>(cols, kMaxColumn);
+        if (maxColumn > 0)
+            lastCol = std::min(lastCol, static_cast<unsigned int>(maxColumn));
+        const unsigned int lastRow = lastCol > 0 ? std::min<unsigned int>(rows, kMaxRow) : 0;
+        for (unsigned int r = 0; r < lastRow; ++r) {
             for (unsigned int c = 0; c < lastCol; ++c) {
                 FreeXL_CellValue v;
                 if (freexl_get_cell_value(xl.handle, r, static_cast<unsigned short>(c), &v) != FREEXL_OK)

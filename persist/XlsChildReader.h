@@ -19,8 +19,13 @@ enum Record : char {
     kEnd = 'E',     // the whole file was read
 };
 
-// Reads the workbook at path and writes its records to out (the child's work). Columns past
-// maxColumn (when above 0) are skipped and texts cut to maxTextBytes (when above 0).
+// The most rows and columns of a legacy sheet; cells past them are neither read nor taken.
+constexpr uint32_t kMaxRow = 65536;
+constexpr uint32_t kMaxColumn = 256;
+
+// Reads the workbook at path and writes its records to out (the child's work). Cells past the
+// sheet limits and columns past maxColumn (when above 0) are skipped, texts cut to
+// maxTextBytes (when above 0).
 // Returns 0 when the whole file was written, 1 when it is no readable workbook.
 int WriteXlsRecords(const std::string& path, int fd, int maxColumn, size_t maxTextBytes);
 

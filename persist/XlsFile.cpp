@@ -27,8 +27,6 @@ constexpr std::chrono::milliseconds kTimeLimit{5000};
 constexpr long kResidentLimitKB = 80 * 1024;
 constexpr size_t kStreamLimit = 64u * 1024u * 1024u;
 constexpr int kPollMs = 10;
-constexpr uint32_t kMaxLegacyRow = 65536;
-constexpr uint32_t kMaxLegacyColumn = 256;
 
 std::string ReaderPath()
 {
@@ -131,7 +129,7 @@ private:
     }
     bool Place(uint32_t row, uint32_t col) const
     {
-        return m_sheet && row >= 1 && row <= kMaxLegacyRow && col >= 1 && col <= kMaxLegacyColumn;
+        return m_sheet && row >= 1 && row <= kwxls::kMaxRow && col >= 1 && col <= kwxls::kMaxColumn;
     }
     size_t Bad()
     {

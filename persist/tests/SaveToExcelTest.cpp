@@ -237,6 +237,19 @@ TEST_F(SaveToExcelTest, ALegacyWorkbookThatTakesTooMuchIsUnreadableAndTheProgram
     EXPECT_STREQ(back[0].stSearchInfo.szIP, "10.0.0.1");
 }
 
+TEST_F(SaveToExcelTest, ALegacySheetIsReadByItsCellsNotByTheDimensionsItClaims)
+{
+    // Billions of empty rows: walking them all outlasts the reader's time and the file is lost.
+    const std::string path = m_dir.Path("claims.xls");
+    const XlsDimensions claimed{0xFFFFFFF0u, 0};
+    WriteText(path, BuildXls("Devices", {}, &claimed));
+    CWorkbook book;
+    ASSERT_EQ(ReadWorkbookFile(path, book), WorkbookReadResult::Ok);
+    ASSERT_EQ(book.GetSheetCount(), 1);
+    EXPECT_EQ(book.GetSheet(0)->GetName(), "Devices");
+    EXPECT_TRUE(book.GetSheet(0)->StoredRows().empty());
+}
+
 TEST_F(SaveToExcelTest, ImportCutsAndConvertsCellsByColumn)
 {
     const std::string longVersion(200, 'v');

@@ -114,7 +114,7 @@ void DirEntry(std::string& dir, const char* name, uint8_t type, uint32_t child, 
 
 }  // namespace
 
-std::string BuildXls(const std::string& sheetName, const std::vector<XlsCell>& cells)
+std::string BuildXls(const std::string& sheetName, const std::vector<XlsCell>& cells, const XlsDimensions* claimed)
 {
     std::vector<std::string> sst;
     int maxRow = 0, maxCol = 0;
@@ -130,9 +130,9 @@ std::string BuildXls(const std::string& sheetName, const std::vector<XlsCell>& c
     Record(stream, 0x0809, Bof(0x0010));
     std::string dim;
     Put32(dim, 0);
-    Put32(dim, static_cast<uint32_t>(maxRow + 1));
+    Put32(dim, claimed ? claimed->rows : static_cast<uint32_t>(maxRow + 1));
     Put16(dim, 0);
-    Put16(dim, static_cast<uint16_t>(maxCol + 1));
+    Put16(dim, claimed ? claimed->cols : static_cast<uint16_t>(maxCol + 1));
     Put16(dim, 0);
     Record(stream, 0x0200, dim);
     uint32_t sstIndex = 0;

@@ -2,6 +2,7 @@
 // "Workbook" stream) with one sheet, for the import tests.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,4 +14,12 @@ struct XlsCell {
     std::string text;  // Latin-1 only
 };
 
-std::string BuildXls(const std::string& sheetName, const std::vector<XlsCell>& cells);
+// The sheet's dimensions as its DIMENSION record states them.
+struct XlsDimensions {
+    uint32_t rows;
+    uint16_t cols;
+};
+
+// claimed: dimensions to state instead of the cells' own.
+std::string BuildXls(const std::string& sheetName, const std::vector<XlsCell>& cells,
+                     const XlsDimensions* claimed = nullptr);

@@ -147,10 +147,7 @@ void CVXQTSliderCtrl::MoveToX(int x)
     const int v = ValueAtX(x);
     if (v == value())
         return;
-    {
-        const QSignalBlocker quiet(this);
-        setValue(v);
-    }
+    setValue(v);
     update();
     if (m_nResponseMode == 0 && m_pSink)
         m_pSink->VX_OnSliderPos(m_nCtrlID, value());

@@ -1,5 +1,6 @@
 // Slider: a horizontal QSlider drawn by QSliderExStyle from six skin images; a click puts the
-// handle under the mouse; reports its value to IVXSliderCtrlEvent while moving or on release.
+// handle under the mouse; every change it makes emits valueChanged, and it reports its value to
+// IVXSliderCtrlEvent while moving or on release.
 // GUI thread only.
 #pragma once
 

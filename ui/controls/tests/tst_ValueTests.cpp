@@ -54,6 +54,8 @@ private slots:
     void sliderValueAtX();
     void sliderDragReportsByMode_data();
     void sliderDragReportsByMode();
+    void sliderClickAndDragEmitValueChanged_data();
+    void sliderClickAndDragEmitValueChanged();
     void sliderTipPercentCountsFromMinimum_data();
     void sliderTipPercentCountsFromMinimum();
     void sliderKeysAndRightButtonChangeNothing();
@@ -129,6 +131,50 @@ void ValueTests::sliderDragReportsByMode()
     QCOMPARE(sink.values, reports);
     slider->SetPos(5);
     QCOMPARE(sink.values, reports);
+}
+
+void ValueTests::sliderClickAndDragEmitValueChanged_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("report while moving") << 0;
+    QTest::newRow("report on release") << 1;
+}
+
+// Whatever the sink hears, Qt hears every change a click or drag makes, once.
+void ValueTests::sliderClickAndDragEmitValueChanged()
+{
+    QFETCH(int, mode);
+    SliderSkin skin(10);
+    SliderSink sink;
+    RecordingParent parent;
+    auto* slider = new CVXQTSliderCtrl(&sink);
+    slider->SetSkin(skin.Style());
+    slider->Create(0x10000000, RECT{0, 0, 110, 20}, &parent, 1, SLIDER_RESPONSE_MODE(mode));
+    slider->SetTooltipEnable(0, 0);
+    QVERIFY(ShowActive(&parent));
+    QSignalSpy changed(slider, &QSlider::valueChanged);
+    const auto values = [&changed] {
+        std::vector<int> v;
+        for (const QList<QVariant>& args : changed)
+            v.push_back(args.at(0).toInt());
+        return v;
+    };
+
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(45, 10));
+    QCOMPARE(values(), std::vector<int>{40});
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(45, 10));
+    QCOMPARE(values(), std::vector<int>{40});
+
+    changed.clear();
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(15, 10));
+    for (int x : {35, 35, 65}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 10), slider->mapToGlobal(QPointF(x, 10)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &move);
+    }
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(65, 10));
+    QCOMPARE(values(), (std::vector<int>{10, 30, 60}));
+    QCOMPARE(slider->GetPos(), 60);
 }
 
 void ValueTests::sliderTipPercentCountsFromMinimum_data()

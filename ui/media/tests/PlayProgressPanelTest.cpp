@@ -255,6 +255,26 @@ private slots:
         QCOMPARE(f.Model().m_nZoom0, 11);
     }
 
+    void clickAndDragOnTheZoomSliderZoom()
+    {
+        F f;
+        CVXQTSliderCtrl* zoomer = f.panel->Zoomer();
+        QCOMPARE(zoomer->width(), 100); // no handle image: x 0 .. 100 spans the range 1 .. 100
+        QTest::mouseClick(zoomer, Qt::LeftButton, {}, QPoint(50, 10));
+        QCOMPARE(f.Model().m_nZoom0, 51);
+        QCOMPARE(zoomer->value(), 51);
+        QCOMPARE(f.panel->ScrollBar()->maximum(), 51 * 400 - 400);
+
+        QTest::mousePress(zoomer, Qt::LeftButton, {}, QPoint(50, 10));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(20, 10), zoomer->mapToGlobal(QPointF(20, 10)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(zoomer, &drag);
+        QCOMPARE(f.Model().m_nZoom0, 21);
+        QTest::mouseRelease(zoomer, Qt::LeftButton, {}, QPoint(20, 10));
+        QCOMPARE(f.Model().m_nZoom0, 21);
+        QCOMPARE(f.panel->ScrollBar()->maximum(), 21 * 400 - 400);
+    }
+
     void wheelOverTheBarZoomsAboutThePointer()
     {
         struct Case {
