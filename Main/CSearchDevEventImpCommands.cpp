@@ -329,16 +329,19 @@ void CSearchDevEventImp::OnBtnImport()
     if (ChooseFile(false, path)) {
         std::vector<DEVICE_INFO> records;
         bool read = false;
-        bool tooMany = false;
+        CSaveToExcel::OpenState state = CSaveToExcel::NotOpen;
         if (path.size() <= kMaxPathBytes) {
             CSaveToExcel excel;
             if (excel.Open(path))
                 read = excel.ReadDevices(&records);
-            tooMany = excel.GetOpenState() == CSaveToExcel::TooManyRows;
+            state = excel.GetOpenState();
             excel.Close();
         }
-        if (tooMany) {
+        if (state == CSaveToExcel::TooManyRows) {
             ShowBox(L"The file has more than 100,000 device rows and was not imported.", L"Error", GetUIWnd());
+        } else if (state == CSaveToExcel::TooLarge) {
+            ShowBox(L"The file is larger than a list of 100,000 device rows can be and was not imported.", L"Error",
+                    GetUIWnd());
         } else if (read) {
             for (const DEVICE_INFO& record : records) {
                 auto dev = std::make_shared<DEVICE_INFO>(record);
