@@ -343,13 +343,19 @@ void CSearchDevEventImp::OnBtnImport()
             ShowBox(L"The file is larger than a list of 100,000 device rows can be and was not imported.", L"Error",
                     GetUIWnd());
         } else if (read) {
+            std::vector<DEVICE_INFO_PTR> devices;
+            devices.reserve(records.size());
             for (const DEVICE_INFO& record : records) {
                 auto dev = std::make_shared<DEVICE_INFO>(record);
                 if (!IsValidIPv4Text(FieldText(dev->stSearchInfo.szIP)))
                     continue;
                 dev->stSearchInfo.nIPVersion = 4;
-                deviceList->Task_InsertDevice(dev);
+                devices.push_back(std::move(dev));
             }
+            // The records read go before the lists grow.
+            std::vector<DEVICE_INFO>().swap(records);
+            for (const DEVICE_INFO_PTR& dev : devices)
+                deviceList->Task_InsertDevice(dev);
             ShowBox(L"Import device list completed.", L"Attention", GetUIWnd());
         } else {
             ShowBox(L"Failed to open file.", L"Error", GetUIWnd());

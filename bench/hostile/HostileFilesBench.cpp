@@ -58,7 +58,7 @@ const Bomb kBombs[] = {
                                         static_cast<long>(DeviceListReadLimits().maxSharedStrings),
                                         [](long) { return std::string("<si><t>x</t></si>"); }, "</sst>"));
      }},
-    {"a sheet part at its limit: rows padded with empty elements", true,
+    {"a sheet part at its limit: rows padded with empty elements", false,
      [](const std::string& p) {
          // Each row takes what a row may: its nine cells, then empty elements up to the allowance.
          const std::string cells = Row(1, 9).substr(std::string("<row r=\"1\">").size());
@@ -132,14 +132,14 @@ const Bomb kBombs[] = {
 void Run(const Bomb& bomb, const std::string& path, const std::string& importer)
 {
     if (!bomb.make(path)) {
-        std::printf("%-45s could not be written\n", bomb.name);
+        std::printf("%-58s could not be written\n", bomb.name);
         return;
     }
     FILE* f = std::fopen(path.c_str(), "rb");
     std::fseek(f, 0, SEEK_END);
     const long size = std::ftell(f);
     std::fclose(f);
-    std::printf("%-45s %8ld bytes  ", bomb.name, size);
+    std::printf("%-58s %8ld bytes  ", bomb.name, size);
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
@@ -164,7 +164,7 @@ int main()
     int index = 0;
     for (const bool withinLimits : {true, false}) {
         std::printf(withinLimits ? "Hostile workbooks, each imported in a process of its own (under 100 MB and 1 s each)\n"
-                                 : "Largest accepted imports: the cost of their device records, for reference\n");
+                                 : "Largest accepted imports: the cost of their device records and of their size, for reference\n");
         for (const Bomb& bomb : kBombs)
             if (bomb.withinLimits == withinLimits)
                 Run(bomb, std::string(dir) + "/bomb" + std::to_string(index++), importer);

@@ -166,7 +166,7 @@ bool RunChild(const char* self, const char* label, const QStringList& args)
     std::printf("%-58s ", label);
     std::fflush(stdout);
     QProcess child;
-    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QString::fromLocal8Bit(self), args);
     if (!child.waitForFinished(600000)) {
         std::printf("did not finish\n");
