@@ -329,24 +329,33 @@ void CSearchDevEventImp::OnBtnImport()
     if (ChooseFile(false, path)) {
         std::vector<DEVICE_INFO> records;
         bool read = false;
-        bool tooMany = false;
+        CSaveToExcel::OpenState state = CSaveToExcel::NotOpen;
         if (path.size() <= kMaxPathBytes) {
             CSaveToExcel excel;
             if (excel.Open(path))
                 read = excel.ReadDevices(&records);
-            tooMany = excel.GetOpenState() == CSaveToExcel::TooManyRows;
+            state = excel.GetOpenState();
             excel.Close();
         }
-        if (tooMany) {
+        if (state == CSaveToExcel::TooManyRows) {
             ShowBox(L"The file has more than 100,000 device rows and was not imported.", L"Error", GetUIWnd());
+        } else if (state == CSaveToExcel::TooLarge) {
+            ShowBox(L"The file is larger than a list of 100,000 device rows can be and was not imported.", L"Error",
+                    GetUIWnd());
         } else if (read) {
+            std::vector<DEVICE_INFO_PTR> devices;
+            devices.reserve(records.size());
             for (const DEVICE_INFO& record : records) {
                 auto dev = std::make_shared<DEVICE_INFO>(record);
                 if (!IsValidIPv4Text(FieldText(dev->stSearchInfo.szIP)))
                     continue;
                 dev->stSearchInfo.nIPVersion = 4;
-                deviceList->Task_InsertDevice(dev);
+                devices.push_back(std::move(dev));
             }
+            // The records read go before the lists grow.
+            std::vector<DEVICE_INFO>().swap(records);
+            for (const DEVICE_INFO_PTR& dev : devices)
+                deviceList->Task_InsertDevice(dev);
             ShowBox(L"Import device list completed.", L"Attention", GetUIWnd());
         } else {
             ShowBox(L"Failed to open file.", L"Error", GetUIWnd());

@@ -837,10 +837,14 @@ void CUpgradeEventImp::OnBtnImport()
     CSaveToExcel excel;
     if (excel.Open(ToLocal(chosen.data())))
         excel.ReadDevices(&read);
-    const bool tooMany = excel.GetOpenState() == CSaveToExcel::TooManyRows;
+    const CSaveToExcel::OpenState state = excel.GetOpenState();
     excel.Close();
-    if (tooMany) {
+    if (state == CSaveToExcel::TooManyRows) {
         Message(L"The file has more than 100,000 device rows and was not imported.", L"Error");
+        return;
+    }
+    if (state == CSaveToExcel::TooLarge) {
+        Message(L"The file is larger than a list of 100,000 device rows can be and was not imported.", L"Error");
         return;
     }
 

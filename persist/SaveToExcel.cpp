@@ -48,6 +48,9 @@ bool CSaveToExcel::Open(std::string path)
     case WorkbookReadResult::TooManyRows:
         m_eOpenState = TooManyRows;
         break;
+    case WorkbookReadResult::PartTooLarge:
+        m_eOpenState = TooLarge;
+        break;
     case WorkbookReadResult::Missing:
         m_eOpenState = Created;
         break;

@@ -24,6 +24,7 @@ public:
         Created,      // no file at the path: a new workbook
         Unreadable,   // the file is no workbook (or damaged): a new workbook
         TooManyRows,  // the file holds more than 100,000 device rows: a new workbook
+        TooLarge,     // the file unpacks to more than such a list can: a new workbook
     };
 
     CSaveToExcel();

@@ -53,14 +53,46 @@ void CWorksheet::NoteWidth(int col, const CWorkbookCell& cell)
 {
     if (static_cast<int>(m_contentWidths.size()) < col)
         m_contentWidths.resize(col, 0.0);
-    m_contentWidths[col - 1] = std::max(m_contentWidths[col - 1], DisplayWidth(cell.ToString()));
+    double width = 0;
+    if (cell.type == CWorkbookCell::Text) {
+        width = DisplayWidth(cell.text);
+    } else if (std::isfinite(cell.number) && cell.number == std::trunc(cell.number) && std::fabs(cell.number) < 1e15) {
+        // A whole number is its digits and sign, as ToString writes it.
+        for (double v = std::fabs(cell.number); v >= 1; v = std::trunc(v / 10))
+            ++width;
+        width = std::max(width, 1.0) + (cell.number < 0 ? 1 : 0);
+    } else {
+        width = DisplayWidth(cell.ToString());
+    }
+    m_contentWidths[col - 1] = std::max(m_contentWidths[col - 1], width);
 }
 
 CWorksheet::CWorksheet(std::string name) : m_strName(std::move(name)) {}
 
+CWorksheet::Row& CWorksheet::RowAt(int row)
+{
+    // Files and exports give their rows in order, mostly of as many cells as the row before.
+    if (m_cells.empty() || m_cells.rbegin()->first < row) {
+        Row cells;
+        if (!m_cells.empty())
+            cells.reserve(m_cells.rbegin()->second.size());
+        return m_cells.emplace_hint(m_cells.end(), row, std::move(cells))->second;
+    }
+    return m_cells.rbegin()->first == row ? m_cells.rbegin()->second : m_cells[row];
+}
+
 CWorkbookCell& CWorksheet::CellAt(int row, int col)
 {
-    return m_cells[row][col];
+    Row& r = RowAt(row);
+    if (r.empty() || r.back().first < col) {
+        r.emplace_back(col, CWorkbookCell());
+        return r.back().second;
+    }
+    auto it = std::lower_bound(r.begin(), r.end(), col,
+                               [](const std::pair<int, CWorkbookCell>& c, int wanted) { return c.first < wanted; });
+    if (it == r.end() || it->first != col)
+        it = r.emplace(it, col, CWorkbookCell());
+    return it->second;
 }
 
 void CWorksheet::Touch(int row, int col)
@@ -82,8 +114,12 @@ void CWorksheet::SetText(int row, int col, const std::string& text)
         return;
     if (text.empty()) {
         auto r = m_cells.find(row);
-        if (r != m_cells.end())
-            r->second.erase(col);
+        if (r != m_cells.end()) {
+            Row& cells = r->second;
+            cells.erase(std::remove_if(cells.begin(), cells.end(),
+                                       [col](const std::pair<int, CWorkbookCell>& c) { return c.first == col; }),
+                        cells.end());
+        }
         return;
     }
     CWorkbookCell& c = CellAt(row, col);
@@ -110,7 +146,7 @@ void CWorksheet::MarkRow(int row)
 {
     if (row < 1)
         return;
-    m_cells[row];
+    RowAt(row);
     if (m_nFirstRow == 0) {
         m_nFirstRow = m_nLastRow = row;
         m_nFirstCol = m_nLastCol = 1;
@@ -135,8 +171,10 @@ const CWorkbookCell& CWorksheet::GetCell(int row, int col) const
     auto r = m_cells.find(row);
     if (r == m_cells.end())
         return kEmpty;
-    auto c = r->second.find(col);
-    return c == r->second.end() ? kEmpty : c->second;
+    const Row& cells = r->second;
+    auto c = std::lower_bound(cells.begin(), cells.end(), col,
+                              [](const std::pair<int, CWorkbookCell>& cell, int wanted) { return cell.first < wanted; });
+    return c == cells.end() || c->first != col ? kEmpty : c->second;
 }
 
 bool CWorksheet::GetUsedRange(int& firstRow, int& lastRow, int& firstCol, int& lastCol) const

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct CWorkbookCell {
@@ -28,7 +29,8 @@ public:
     // An empty text clears the cell, as in a spreadsheet application.
     void SetText(int row, int col, const std::string& text);
     void SetNumber(int row, int col, double value);
-    // An empty cell for positions that hold nothing (or are below 1).
+    // An empty cell for positions that hold nothing (or are below 1). Valid until the sheet
+    // is next changed.
     const CWorkbookCell& GetCell(int row, int col) const;
 
     // Records that the file holds the row, even when none of its cells has a value.
@@ -51,8 +53,12 @@ private:
     CWorkbookCell& CellAt(int row, int col);
 
     std::string m_strName;
+    // The cells of one row, by ascending column.
+    using Row = std::vector<std::pair<int, CWorkbookCell>>;
+    Row& RowAt(int row);
+
     // Sparse, so a file naming far-away cells costs only the cells it holds.
-    std::map<int, std::map<int, CWorkbookCell>> m_cells;  // m_cells[row][col]
+    std::map<int, Row> m_cells;
     std::vector<double> m_widths;                     // m_widths[col - 1]
     std::vector<double> m_contentWidths;              // widest content written, per column
     int m_nFirstRow = 0, m_nLastRow = 0, m_nFirstCol = 0, m_nLastCol = 0;

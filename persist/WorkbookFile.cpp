@@ -10,6 +10,14 @@ WorkbookReadLimits DeviceListReadLimits()
     limits.maxColumn = 9;
     limits.maxRows = kMaxImportDeviceRows + 1;  // the header row and the devices
     limits.maxTextBytes = 127;                  // the widest device field
+    const size_t rows = static_cast<size_t>(limits.maxRows);
+    const size_t columns = static_cast<size_t>(limits.maxColumn);
+    limits.maxSheetBytes = kSheetOutsideRowsBytes + rows * (kSheetRowMarkupBytes + columns * kSheetCellBytes);
+    // Every cell of the rows its own string, each as long as a cell may be.
+    limits.maxSharedStrings = rows * columns;
+    limits.maxSharedStringsBytes = limits.maxPartBytes + limits.maxSharedStrings * kSheetCellBytes;
+    // One such sheet with its strings, and as much again as the old part limit for the rest.
+    limits.maxTotalBytes = limits.maxSheetBytes + limits.maxSharedStringsBytes + limits.maxPartBytes;
     return limits;
 }
 

@@ -1,5 +1,5 @@
-// Office Open XML workbooks: read with minizip and a streaming XML scanner (no part is
-// held as a tree, so a large part costs its text only), written with libxlsxwriter.
+// Office Open XML workbooks: read with minizip and a streaming XML scanner (no part is held,
+// whole or as a tree, so a large part costs its cells only), written with libxlsxwriter.
 #include "persist/WorkbookFile.h"
 
 #include "persist/AtomicFile.h"
@@ -10,7 +10,10 @@
 #include <minizip/unzip.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -28,28 +31,48 @@ struct ZipHandle {
     }
 };
 
-enum class PartRead { Ok, Missing, Bad };
+enum class PartRead { Ok, Missing, Bad, TooLarge };
 
-PartRead ReadPart(unzFile zip, const std::string& name, size_t maxBytes, std::string& out)
+// Unpacks one part of the archive into a scanner as scan reads it, so no more than a window of
+// the part is held. scan returns false when the part is not what it should be. TooLarge when
+// the part is, or says it is, larger than maxBytes or *left once unpacked; what it unpacks to
+// is taken from *left.
+PartRead ScanPart(unzFile zip, const std::string& name, size_t maxBytes, size_t* left,
+                  const std::function<bool(CXmlScanner&)>& scan)
 {
-    out.clear();
+    maxBytes = std::min(maxBytes, *left);
     if (unzLocateFile(zip, name.c_str(), 2) != UNZ_OK)
         return PartRead::Missing;
+    unz_file_info64 info {};
+    if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return PartRead::Bad;
+    if (info.uncompressed_size > maxBytes)
+        return PartRead::TooLarge;
     if (unzOpenCurrentFile(zip) != UNZ_OK)
         return PartRead::Bad;
-    char buf[65536];
-    bool ok = true;
-    for (;;) {
-        const int n = unzReadCurrentFile(zip, buf, sizeof(buf));
-        if (n < 0) { ok = false; break; }
-        if (n == 0) break;
-        if (out.size() + static_cast<size_t>(n) > maxBytes) { ok = false; break; }
-        out.append(buf, static_cast<size_t>(n));
-    }
-    // A CRC mismatch shows up on close.
-    if (unzCloseCurrentFile(zip) != UNZ_OK)
-        ok = false;
-    return ok ? PartRead::Ok : PartRead::Bad;
+    size_t total = 0;
+    bool tooLarge = false;
+    bool readError = false;
+    CXmlScanner x([&](char* buf, size_t cap) -> long {
+        const int n = unzReadCurrentFile(zip, buf, static_cast<unsigned>(std::min<size_t>(cap, 1u << 20)));
+        if (n < 0) {
+            readError = true;
+            return -1;
+        }
+        total += static_cast<size_t>(n);
+        if (total > maxBytes) {
+            tooLarge = true;
+            return -1;
+        }
+        return n;
+    });
+    const bool scanned = scan(x);
+    *left -= std::min(total, *left);
+    // A CRC mismatch shows up on close, once the whole part has been read.
+    const bool closed = unzCloseCurrentFile(zip) == UNZ_OK;
+    if (tooLarge)
+        return PartRead::TooLarge;
+    return scanned && closed && !readError ? PartRead::Ok : PartRead::Bad;
 }
 
 // "_x000D_" and its kin stand for characters XML cannot hold; "_x005F_" is the underscore.
@@ -102,14 +125,14 @@ private:
 class StringItem {
 public:
     explicit StringItem(size_t maxBytes) : m_maxBytes(maxBytes) {}
-    void Start(const std::string& name, size_t depth)
+    void Start(std::string_view name, size_t depth)
     {
         if (name == "rPh" && m_phoneticDepth == 0)
             m_phoneticDepth = depth;
         if (name == "t" && m_phoneticDepth == 0)
             m_inT = true;
     }
-    void End(const std::string& name, size_t depth)
+    void End(std::string_view name, size_t depth)
     {
         if (name == "t")
             m_inT = false;
@@ -137,9 +160,10 @@ private:
     size_t m_phoneticDepth = 0;  // depth of the open <rPh>, 0 outside one
 };
 
-bool ReadSharedStrings(const std::string& xml, const WorkbookReadLimits& limits, SharedStrings& out)
+// False when the part is malformed or holds more strings than limits.maxSharedStrings (then
+// *tooMany is set).
+bool ReadSharedStrings(CXmlScanner& x, const WorkbookReadLimits& limits, SharedStrings& out, bool* tooMany)
 {
-    CXmlScanner x(xml.data(), xml.size());
     StringItem item(limits.maxTextBytes);
     size_t itemDepth = 0;  // depth of the open <si>, 0 outside one
     for (;;) {
@@ -156,6 +180,10 @@ bool ReadSharedStrings(const std::string& xml, const WorkbookReadLimits& limits,
             break;
         case CXmlScanner::EndTag:
             if (itemDepth && x.Depth() + 1 == itemDepth) {
+                if (limits.maxSharedStrings > 0 && out.Size() >= limits.maxSharedStrings) {
+                    *tooMany = true;
+                    return false;
+                }
                 out.Add(item.Take(limits));
                 itemDepth = 0;
             } else if (itemDepth) {
@@ -218,27 +246,6 @@ bool ParseRowNumber(const char* text, int& row)
     return true;
 }
 
-// The <row> elements of a sheet part; -1 when it cannot be scanned.
-long CountRows(const std::string& xml)
-{
-    CXmlScanner x(xml.data(), xml.size());
-    long rows = 0;
-    for (;;) {
-        switch (x.Next()) {
-        case CXmlScanner::End:
-            return rows;
-        case CXmlScanner::Error:
-            return -1;
-        case CXmlScanner::StartTag:
-            if (x.Name() == "row" && x.Depth() == 3)
-                ++rows;
-            break;
-        default:
-            break;
-        }
-    }
-}
-
 // One cell being read: its place, type and value.
 struct CellRead {
     int row = 0, col = 0;
@@ -280,17 +287,12 @@ bool StoreCell(CellRead& c, const SharedStrings& sst, StringItem& inlineItem, co
     return true;
 }
 
-WorkbookReadResult ParseSheet(const std::string& xml, const SharedStrings& sst, const WorkbookReadLimits& limits,
+// Reads the sheet part into sheet. A sheet with more rows than the limits allow is given up at
+// the first row too many (TooManyRows).
+WorkbookReadResult ParseSheet(CXmlScanner& x, const SharedStrings& sst, const WorkbookReadLimits& limits,
                               CWorksheet& sheet)
 {
-    if (limits.maxRows > 0) {
-        const long rows = CountRows(xml);
-        if (rows < 0)
-            return WorkbookReadResult::NotWorkbook;
-        if (rows > limits.maxRows)
-            return WorkbookReadResult::TooManyRows;
-    }
-    CXmlScanner x(xml.data(), xml.size());
+    long rows = 0;
     StringItem inlineItem(limits.maxTextBytes);
     bool sawWorksheet = false;
     bool inData = false;
@@ -305,12 +307,14 @@ WorkbookReadResult ParseSheet(const std::string& xml, const SharedStrings& sst, 
             return WorkbookReadResult::NotWorkbook;
         const size_t depth = x.Depth();
         if (t == CXmlScanner::StartTag) {
-            const std::string& name = x.Name();
+            const std::string_view name = x.Name();
             if (depth == 1) {
                 sawWorksheet = name == "worksheet";
             } else if (depth == 2 && name == "sheetData") {
                 inData = true;
             } else if (inData && depth == 3 && name == "row") {
+                if (limits.maxRows > 0 && ++rows > limits.maxRows)
+                    return WorkbookReadResult::TooManyRows;
                 const char* r = x.Attr("r");
                 if (r) {
                     if (!ParseRowNumber(r, rowNo))
@@ -346,7 +350,7 @@ WorkbookReadResult ParseSheet(const std::string& xml, const SharedStrings& sst, 
             }
         } else if (t == CXmlScanner::EndTag) {
             // Depth() is now that of the closed element's parent.
-            const std::string& name = x.Name();
+            const std::string_view name = x.Name();
             if (inCell && depth == 3) {
                 inCell = false;
                 if (!StoreCell(cell, sst, inlineItem, limits, sheet))
@@ -386,9 +390,8 @@ struct SheetEntry {
     std::string rid;
 };
 
-bool ReadWorkbookPart(const std::string& xml, std::vector<SheetEntry>& sheets, int& active)
+bool ReadWorkbookPart(CXmlScanner& x, std::vector<SheetEntry>& sheets, int& active)
 {
-    CXmlScanner x(xml.data(), xml.size());
     bool sawWorkbook = false;
     for (;;) {
         switch (x.Next()) {
@@ -414,13 +417,12 @@ bool ReadWorkbookPart(const std::string& xml, std::vector<SheetEntry>& sheets, i
     }
 }
 
-void ReadRelations(const std::string& xml, std::map<std::string, std::string>& targets)
+bool ReadRelations(CXmlScanner& x, std::map<std::string, std::string>& targets)
 {
-    CXmlScanner x(xml.data(), xml.size());
     for (;;) {
         const CXmlScanner::Token t = x.Next();
         if (t == CXmlScanner::End || t == CXmlScanner::Error)
-            return;
+            return true;
         if (t == CXmlScanner::StartTag && x.Depth() == 2 && x.Name() == "Relationship") {
             const char* id = x.Attr("Id");
             const char* target = x.Attr("Target");
@@ -438,31 +440,40 @@ WorkbookReadResult ReadXlsxFile(const std::string& path, CWorkbook& book, const 
     zh.zip = unzOpen64(path.c_str());
     if (!zh.zip)
         return WorkbookReadResult::NotWorkbook;
-    const size_t maxPart = limits.maxPartBytes;
 
-    std::string text;
+    size_t left = limits.maxTotalBytes > 0 ? limits.maxTotalBytes : SIZE_MAX;
     std::vector<SheetEntry> sheets;
     int active = 0;
-    if (ReadPart(zh.zip, "xl/workbook.xml", maxPart, text) != PartRead::Ok || !ReadWorkbookPart(text, sheets, active))
+    switch (ScanPart(zh.zip, "xl/workbook.xml", limits.maxPartBytes, &left,
+                     [&](CXmlScanner& x) { return ReadWorkbookPart(x, sheets, active); })) {
+    case PartRead::Ok:
+        break;
+    case PartRead::TooLarge:
+        return WorkbookReadResult::PartTooLarge;
+    default:
         return WorkbookReadResult::NotWorkbook;
+    }
     // Each sheet is unpacked and scanned on its own, so their number bounds the work too.
     if (static_cast<int>(sheets.size()) > limits.maxSheets)
         return WorkbookReadResult::NotWorkbook;
 
+    // The relations only name the sheet parts; without them the parts have their usual names.
     std::map<std::string, std::string> targets;
-    if (ReadPart(zh.zip, "xl/_rels/workbook.xml.rels", maxPart, text) == PartRead::Ok)
-        ReadRelations(text, targets);
+    if (ScanPart(zh.zip, "xl/_rels/workbook.xml.rels", limits.maxPartBytes, &left,
+                 [&](CXmlScanner& x) { return ReadRelations(x, targets); }) == PartRead::TooLarge)
+        return WorkbookReadResult::PartTooLarge;
 
     SharedStrings sst;
-    switch (ReadPart(zh.zip, "xl/sharedStrings.xml", maxPart, text)) {
+    bool tooManyStrings = false;
+    switch (ScanPart(zh.zip, "xl/sharedStrings.xml", limits.maxSharedStringsBytes, &left,
+                     [&](CXmlScanner& x) { return ReadSharedStrings(x, limits, sst, &tooManyStrings); })) {
     case PartRead::Ok:
-        if (!ReadSharedStrings(text, limits, sst))
-            return WorkbookReadResult::NotWorkbook;
-        break;
     case PartRead::Missing:
         break;
+    case PartRead::TooLarge:
+        return WorkbookReadResult::PartTooLarge;
     case PartRead::Bad:
-        return WorkbookReadResult::NotWorkbook;
+        return tooManyStrings ? WorkbookReadResult::PartTooLarge : WorkbookReadResult::NotWorkbook;
     }
 
     for (size_t index = 0; index < sheets.size(); ++index) {
@@ -472,12 +483,18 @@ WorkbookReadResult ReadXlsxFile(const std::string& path, CWorkbook& book, const 
             part = PartName(targets[s.rid]);
         else
             part = "xl/worksheets/sheet" + std::to_string(index + 1) + ".xml";
-        if (ReadPart(zh.zip, part, maxPart, text) != PartRead::Ok)
-            return WorkbookReadResult::NotWorkbook;
         CWorksheet* sheet = book.AddSheet(s.name);
-        const WorkbookReadResult r = ParseSheet(text, sst, limits, *sheet);
-        if (r != WorkbookReadResult::Ok)
-            return r;
+        WorkbookReadResult parsed = WorkbookReadResult::NotWorkbook;
+        const PartRead read = ScanPart(zh.zip, part, limits.maxSheetBytes, &left, [&](CXmlScanner& x) {
+            parsed = ParseSheet(x, sst, limits, *sheet);
+            return parsed == WorkbookReadResult::Ok;
+        });
+        if (read == PartRead::TooLarge)
+            return WorkbookReadResult::PartTooLarge;
+        if (parsed != WorkbookReadResult::Ok)
+            return parsed;
+        if (read != PartRead::Ok)
+            return WorkbookReadResult::NotWorkbook;
     }
     book.SetActiveIndex(active);
     return book.GetSheetCount() > 0 ? WorkbookReadResult::Ok : WorkbookReadResult::NotWorkbook;

@@ -2,6 +2,7 @@
 
 #include "persist/TextCodec.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -9,6 +10,12 @@ namespace {
 
 // Deeper nesting than any workbook part has is taken for a hostile file.
 constexpr size_t kMaxDepth = 256;
+// The text is read in pieces of this size.
+constexpr size_t kChunk = 64 * 1024;
+// A longer tag (a start tag with its attributes) is taken for a hostile file too.
+constexpr size_t kMaxTagBytes = 1024 * 1024;
+// The longest entity or character reference the decoder accepts, "&" to ";".
+constexpr size_t kMaxEntityBytes = 13;
 
 bool IsSpace(char c)
 {
@@ -24,27 +31,45 @@ bool StartsWith(const char* p, const char* end, const char* prefix)
 const char* Find(const char* p, const char* end, const char* what)
 {
     const size_t n = std::strlen(what);
-    for (; static_cast<size_t>(end - p) >= n; ++p)
+    while (static_cast<size_t>(end - p) >= n) {
+        p = static_cast<const char*>(std::memchr(p, what[0], static_cast<size_t>(end - p) - n + 1));
+        if (!p)
+            return nullptr;
         if (std::memcmp(p, what, n) == 0)
             return p;
+        ++p;
+    }
     return nullptr;
 }
 
-std::string LocalPart(const std::string& name)
+// The name without its namespace prefix.
+std::string_view LocalPart(std::string_view name)
 {
     const size_t colon = name.rfind(':');
-    return colon == std::string::npos ? name : name.substr(colon + 1);
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+void AssignLocalPart(std::string& out, const char* name, size_t size)
+{
+    const std::string_view local = LocalPart(std::string_view(name, size));
+    out.assign(local.data(), local.size());
 }
 
 }  // namespace
 
-CXmlScanner::CXmlScanner(const char* data, size_t size) : m_p(data), m_end(data + size) {}
+CXmlScanner::CXmlScanner(Reader read) : m_read(std::move(read)) {}
+
+std::string_view CXmlScanner::OpenName() const
+{
+    const size_t begin = m_openEnds.size() > 1 ? m_openEnds[m_openEnds.size() - 2] : 0;
+    return std::string_view(m_openNames).substr(begin, m_openEnds.back() - begin);
+}
 
 const char* CXmlScanner::Attr(const char* localName) const
 {
-    for (const auto& a : m_attrs)
-        if (a.first == localName)
-            return a.second.c_str();
+    for (size_t i = 0; i < m_nAttrs; ++i)
+        if (m_attrs[i].first == localName)
+            return m_attrs[i].second.c_str();
     return nullptr;
 }
 
@@ -54,22 +79,129 @@ CXmlScanner::Token CXmlScanner::Fail()
     return Error;
 }
 
-bool CXmlScanner::Skip(const char* terminator)
+bool CXmlScanner::Fill(size_t need)
 {
-    const char* at = Find(m_p, m_end, terminator);
-    if (!at)
-        return false;
-    m_p = at + std::strlen(terminator);
+    while (static_cast<size_t>(m_end - m_p) < need && !m_eof) {
+        const size_t keep = static_cast<size_t>(m_end - m_p);
+        if (keep && m_p != m_buf.data())
+            std::memmove(m_buf.data(), m_p, keep);
+        m_buf.resize(std::max(m_buf.size(), std::max(need, keep + kChunk)));
+        const long n = m_read(m_buf.data() + keep, m_buf.size() - keep);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            m_eof = true;
+        m_p = m_buf.data();
+        m_end = m_p + keep + n;
+    }
     return true;
 }
 
-bool CXmlScanner::ReadName(std::string& out)
+bool CXmlScanner::SkipPast(const char* terminator)
+{
+    const size_t n = std::strlen(terminator);
+    for (;;) {
+        if (const char* at = Find(m_p, m_end, terminator)) {
+            m_p = at + n;
+            return true;
+        }
+        if (m_eof)
+            return false;
+        // What may begin the terminator stays for the next piece.
+        if (static_cast<size_t>(m_end - m_p) >= n)
+            m_p = m_end - (n - 1);
+        if (!Fill(static_cast<size_t>(m_end - m_p) + 1))
+            return false;
+    }
+}
+
+bool CXmlScanner::SkipTo(const char* stops)
+{
+    for (;;) {
+        for (; m_p < m_end; ++m_p)
+            if (*m_p && std::strchr(stops, *m_p))
+                return true;
+        if (!Fill(1) || m_p >= m_end)
+            return false;
+    }
+}
+
+bool CXmlScanner::EnsureTag()
+{
+    size_t scanned = 1;  // past the '<'
+    char quote = 0;
+    for (;;) {
+        for (const char* q = m_p + scanned; q < m_end; ++q, ++scanned) {
+            if (quote) {
+                if (*q == quote)
+                    quote = 0;
+            } else if (*q == '"' || *q == '\'') {
+                quote = *q;
+            } else if (*q == '>') {
+                return true;
+            }
+        }
+        if (m_eof || scanned > kMaxTagBytes || !Fill(scanned + 1))
+            return false;
+    }
+}
+
+bool CXmlScanner::TextSpan(const char*& start, const char*& stop)
+{
+    for (;;) {
+        const char* lt = static_cast<const char*>(std::memchr(m_p, '<', static_cast<size_t>(m_end - m_p)));
+        stop = lt ? lt : m_end;
+        if (!lt && !m_eof) {
+            // A reference cut by the end of the window waits for the next piece.
+            const char* from = m_end - std::min(static_cast<size_t>(m_end - m_p), kMaxEntityBytes - 1);
+            for (const char* q = m_end; q > from;) {
+                if (*--q == '&') {
+                    if (!std::memchr(q, ';', static_cast<size_t>(m_end - q)))
+                        stop = q;
+                    break;
+                }
+            }
+            if (stop == m_p) {
+                if (!Fill(static_cast<size_t>(m_end - m_p) + kMaxEntityBytes))
+                    return false;
+                continue;
+            }
+        }
+        start = m_p;
+        m_p = stop;
+        return true;
+    }
+}
+
+CXmlScanner::Token CXmlScanner::ReadCdata()
+{
+    for (;;) {
+        if (const char* close = Find(m_p, m_end, "]]>")) {
+            m_text.assign(m_p, close);
+            m_p = close + 3;
+            m_inCdata = false;
+            return Text;
+        }
+        if (m_eof)
+            return Fail();
+        // What may begin "]]>" stays for the next piece.
+        const size_t avail = static_cast<size_t>(m_end - m_p);
+        if (avail > 2) {
+            m_text.assign(m_p, m_end - 2);
+            m_p = m_end - 2;
+            return Text;
+        }
+        if (!Fill(avail + 1))
+            return Fail();
+    }
+}
+
+bool CXmlScanner::SkipName()
 {
     const char* start = m_p;
     while (m_p < m_end && !IsSpace(*m_p) && *m_p != '/' && *m_p != '>' && *m_p != '=' && *m_p != '<')
         ++m_p;
-    out.assign(start, m_p);
-    return !out.empty();
+    return m_p != start;
 }
 
 bool CXmlScanner::Decode(const char* p, const char* end, std::string& out) const
@@ -125,21 +257,30 @@ CXmlScanner::Token CXmlScanner::Next()
 {
     if (m_failed)
         return Error;
+    if (m_popPending) {
+        m_popPending = false;
+        m_openEnds.pop_back();
+        m_openNames.resize(m_openEnds.empty() ? 0 : m_openEnds.back());
+    }
     if (m_pendingEnd) {
         m_pendingEnd = false;
-        m_name = LocalPart(m_open.back());
-        m_open.pop_back();
+        m_popPending = true;
+        m_name = LocalPart(OpenName());
         return EndTag;
     }
     for (;;) {
+        if (m_inCdata)
+            return ReadCdata();
+        if (m_p == m_end && !Fill(1))
+            return Fail();
         if (m_p >= m_end)
-            return m_open.empty() ? End : Fail();
+            return m_openEnds.empty() ? End : Fail();
         if (*m_p != '<') {
-            const char* lt = static_cast<const char*>(std::memchr(m_p, '<', static_cast<size_t>(m_end - m_p)));
-            const char* stop = lt ? lt : m_end;
-            const char* start = m_p;
-            m_p = stop;
-            if (m_open.empty()) {
+            const char* start = nullptr;
+            const char* stop = nullptr;
+            if (!TextSpan(start, stop))
+                return Fail();
+            if (m_openEnds.empty()) {
                 for (const char* q = start; q < stop; ++q)
                     if (!IsSpace(*q))
                         return Fail();
@@ -149,40 +290,44 @@ CXmlScanner::Token CXmlScanner::Next()
                 return Fail();
             return Text;
         }
+        if (static_cast<size_t>(m_end - m_p) < 9 && !Fill(9))  // the longest opening, "<![CDATA["
+            return Fail();
+        if (m_p + 1 < m_end && m_p[1] != '!' && m_p[1] != '?') {
+            if (!EnsureTag())
+                return Fail();
+            return ReadTag();
+        }
         if (StartsWith(m_p, m_end, "<!--")) {
-            if (!Skip("-->"))
+            m_p += 4;
+            if (!SkipPast("-->"))
                 return Fail();
             continue;
         }
         if (StartsWith(m_p, m_end, "<![CDATA[")) {
-            const char* start = m_p + 9;
-            const char* close = Find(start, m_end, "]]>");
-            if (!close || m_open.empty())
+            if (m_openEnds.empty())
                 return Fail();
-            m_text.assign(start, close);
-            m_p = close + 3;
-            return Text;
+            m_p += 9;
+            m_inCdata = true;
+            continue;
         }
         if (StartsWith(m_p, m_end, "<?")) {
-            if (!Skip("?>"))
+            m_p += 2;
+            if (!SkipPast("?>"))
                 return Fail();
             continue;
         }
         if (StartsWith(m_p, m_end, "<!")) {
             // A document type declaration, with or without an internal subset.
-            const char* q = m_p + 2;
-            while (q < m_end && *q != '>' && *q != '[')
-                ++q;
-            if (q < m_end && *q == '[') {
-                q = Find(q, m_end, "]");
-                while (q && q < m_end && *q != '>')
-                    ++q;
-            }
-            if (!q || q >= m_end)
+            m_p += 2;
+            if (!SkipTo(">["))
                 return Fail();
-            m_p = q + 1;
+            if (*m_p == '[' && (!SkipPast("]") || !SkipTo(">")))
+                return Fail();
+            ++m_p;
             continue;
         }
+        if (!EnsureTag())
+            return Fail();
         return ReadTag();
     }
 }
@@ -192,22 +337,23 @@ CXmlScanner::Token CXmlScanner::ReadTag()
     ++m_p;  // '<'
     if (m_p < m_end && *m_p == '/') {
         ++m_p;
-        std::string name;
-        if (!ReadName(name) || m_open.empty() || m_open.back() != name)
+        const char* name = m_p;
+        if (!SkipName() || m_openEnds.empty() || OpenName() != std::string_view(name, static_cast<size_t>(m_p - name)))
             return Fail();
         while (m_p < m_end && IsSpace(*m_p))
             ++m_p;
         if (m_p >= m_end || *m_p != '>')
             return Fail();
         ++m_p;
-        m_open.pop_back();
-        m_name = LocalPart(name);
+        m_popPending = true;
+        m_name = LocalPart(OpenName());
         return EndTag;
     }
-    std::string name;
-    if (!ReadName(name))
+    const char* name = m_p;
+    if (!SkipName())
         return Fail();
-    m_attrs.clear();
+    const char* nameEnd = m_p;
+    m_nAttrs = 0;
     for (;;) {
         while (m_p < m_end && IsSpace(*m_p))
             ++m_p;
@@ -224,9 +370,10 @@ CXmlScanner::Token CXmlScanner::ReadTag()
             m_pendingEnd = true;
             break;
         }
-        std::string attr;
-        if (!ReadName(attr))
+        const char* attr = m_p;
+        if (!SkipName())
             return Fail();
+        const char* attrEnd = m_p;
         while (m_p < m_end && IsSpace(*m_p))
             ++m_p;
         if (m_p >= m_end || *m_p != '=')
@@ -240,15 +387,18 @@ CXmlScanner::Token CXmlScanner::ReadTag()
         const char* close = static_cast<const char*>(std::memchr(m_p, quote, static_cast<size_t>(m_end - m_p)));
         if (!close)
             return Fail();
-        std::string value;
-        if (std::memchr(m_p, '<', static_cast<size_t>(close - m_p)) || !Decode(m_p, close, value))
+        if (m_nAttrs == m_attrs.size())
+            m_attrs.emplace_back();
+        auto& slot = m_attrs[m_nAttrs++];
+        if (std::memchr(m_p, '<', static_cast<size_t>(close - m_p)) || !Decode(m_p, close, slot.second))
             return Fail();
+        AssignLocalPart(slot.first, attr, static_cast<size_t>(attrEnd - attr));
         m_p = close + 1;
-        m_attrs.emplace_back(LocalPart(attr), std::move(value));
     }
-    if (m_open.size() >= kMaxDepth)
+    if (m_openEnds.size() >= kMaxDepth)
         return Fail();
-    m_open.push_back(name);
-    m_name = LocalPart(name);
+    m_openNames.append(name, nameEnd);
+    m_openEnds.push_back(m_openNames.size());
+    m_name = LocalPart(OpenName());
     return StartTag;
 }

@@ -4,7 +4,8 @@
 #include "XlsBuilder.h"
 #include "XlsxBuilder.h"
 
-#include <minizip/zip.h>
+#include "persist/WorkbookFile.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,61 +19,6 @@
 namespace {
 
 const char kNs[] = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
-
-// A one-sheet workbook whose sheet (and shared-string part, when given) is produced in
-// chunks, so the generator never holds a bomb's unpacked text.
-bool StreamXlsx(const std::string& path, const std::function<bool(std::string&)>& sheetChunk,
-                const std::function<bool(std::string&)>& sharedChunk)
-{
-    XlsxParts parts = OneSheetParts("");
-    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    if (!zip)
-        return false;
-    auto write = [&](const std::string& name, const std::function<bool(std::string&)>& chunk,
-                     const std::string& fixed) {
-        zip_fileinfo info = {};
-        zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9, 1);
-        if (chunk) {
-            std::string piece;
-            while (chunk(piece)) {
-                zipWriteInFileInZip(zip, piece.data(), static_cast<unsigned>(piece.size()));
-                piece.clear();
-            }
-            zipWriteInFileInZip(zip, piece.data(), static_cast<unsigned>(piece.size()));
-        } else {
-            zipWriteInFileInZip(zip, fixed.data(), static_cast<unsigned>(fixed.size()));
-        }
-        zipCloseFileInZip(zip);
-    };
-    for (const auto& p : parts)
-        if (p.first != "xl/worksheets/sheet1.xml")
-            write(p.first, nullptr, p.second);
-    write("xl/worksheets/sheet1.xml", sheetChunk, "");
-    if (sharedChunk)
-        write("xl/sharedStrings.xml", sharedChunk, "");
-    return zipClose(zip, nullptr) == ZIP_OK;
-}
-
-// A chunk producer: the opening text, then count pieces made by item(i), then the closing text.
-std::function<bool(std::string&)> Repeat(std::string open, long count, std::function<std::string(long)> item,
-                                         std::string close)
-{
-    long i = -1;
-    return [=](std::string& out) mutable {
-        if (i < 0) {
-            out = open;
-            i = 0;
-            return true;
-        }
-        if (i >= count) {
-            out = close;
-            return false;
-        }
-        for (int k = 0; k < 4096 && i < count; ++k, ++i)
-            out += item(i);
-        return true;
-    };
-}
 
 struct Bomb {
     const char* name;
@@ -91,25 +37,53 @@ std::string Row(long r, int cells)
 const Bomb kBombs[] = {
     {"16 M numeric cells", true,
      [](const std::string& p) {
-         return StreamXlsx(p, Repeat(std::string("<?xml version=\"1.0\"?><worksheet ") + kNs + "><sheetData>", 1024 * 1024,
+         return StreamXlsxFile(p, RepeatChunks(std::string("<?xml version=\"1.0\"?><worksheet ") + kNs + "><sheetData>", 1024 * 1024,
                                      [](long r) { return Row(r + 1, 16); }, "</sheetData></worksheet>"),
                            nullptr);
      }},
     {"4 M shared strings", true,
      [](const std::string& p) {
-         return StreamXlsx(p, Repeat(std::string("<?xml version=\"1.0\"?><worksheet ") + kNs + "><sheetData>", 1,
+         return StreamXlsxFile(p, RepeatChunks(std::string("<?xml version=\"1.0\"?><worksheet ") + kNs + "><sheetData>", 1,
                                      [](long) { return std::string("<row><c t=\"s\"><v>0</v></c></row>"); },
                                      "</sheetData></worksheet>"),
-                           Repeat(std::string("<?xml version=\"1.0\"?><sst ") + kNs + ">", 4L * 1024 * 1024,
+                           RepeatChunks(std::string("<?xml version=\"1.0\"?><sst ") + kNs + ">", 4L * 1024 * 1024,
                                   [](long) { return std::string("<si><t>x</t></si>"); }, "</sst>"));
      }},
-    {"900 k shared strings under the part limit", true,
+    {"900,009 shared strings, one for each cell of a list", true,
      [](const std::string& p) {
-         return StreamXlsx(p, Repeat(std::string("<?xml version=\"1.0\"?><worksheet ") + kNs + "><sheetData>", 1,
+         return StreamXlsxFile(p, RepeatChunks(std::string("<?xml version=\"1.0\"?><worksheet ") + kNs + "><sheetData>", 1,
                                      [](long) { return std::string("<row><c t=\"s\"><v>0</v></c></row>"); },
                                      "</sheetData></worksheet>"),
-                           Repeat(std::string("<?xml version=\"1.0\"?><sst ") + kNs + ">", 900 * 1024,
-                                  [](long) { return std::string("<si><t>x</t></si>"); }, "</sst>"));
+                           RepeatChunks(std::string("<?xml version=\"1.0\"?><sst ") + kNs + ">",
+                                        static_cast<long>(DeviceListReadLimits().maxSharedStrings),
+                                        [](long) { return std::string("<si><t>x</t></si>"); }, "</sst>"));
+     }},
+    {"a sheet part at its limit: rows padded with empty elements", false,
+     [](const std::string& p) {
+         // Each row takes what a row may: its nine cells, then empty elements up to the allowance.
+         const std::string cells = Row(1, 9).substr(std::string("<row r=\"1\">").size());
+         const size_t rowBytes = kSheetRowMarkupBytes + 9 * kSheetCellBytes;
+         std::string padding;
+         while (padding.size() + cells.size() + 32 + 4 <= rowBytes)
+             padding += "<x/>";
+         return StreamXlsxFile(p, RepeatChunks(std::string("<?xml version=\"1.0\"?><worksheet ") + kNs + "><sheetData>",
+                                               kMaxImportDeviceRows + 1,
+                                               [=](long r) {
+                                                   return "<row r=\"" + std::to_string(r + 1) + "\">" + padding +
+                                                          cells;
+                                               },
+                                               "</sheetData></worksheet>"),
+                               nullptr, 1);
+     }},
+    {"a sheet part 1 byte over its limit", true,
+     [](const std::string& p) {
+         const std::string open = std::string("<?xml version=\"1.0\"?><worksheet ") + kNs + "><sheetData>";
+         const std::string close = "</sheetData></worksheet>";
+         const size_t spaces = DeviceListReadLimits().maxSheetBytes + 1 - open.size() - close.size();
+         const long pieces = static_cast<long>(spaces / 4096);
+         const std::string tail(spaces % 4096, ' ');
+         return StreamXlsxFile(p, RepeatChunks(open, pieces, [](long) { return std::string(4096, ' '); }, tail + close),
+                               nullptr, 1);
      }},
     {"A1 and C1048576", true,
      [](const std::string& p) {
@@ -122,19 +96,19 @@ const Bomb kBombs[] = {
      }},
     {"100,002 rows of nine cells", true,
      [](const std::string& p) {
-         return StreamXlsx(p, Repeat(std::string("<?xml version=\"1.0\"?><worksheet ") + kNs + "><sheetData>", 100002,
+         return StreamXlsxFile(p, RepeatChunks(std::string("<?xml version=\"1.0\"?><worksheet ") + kNs + "><sheetData>", 100002,
                                      [](long r) { return Row(r + 1, 9); }, "</sheetData></worksheet>"),
                            nullptr);
      }},
     {"100,000 devices of nine numbers", false,
      [](const std::string& p) {
-         return StreamXlsx(p, Repeat(std::string("<?xml version=\"1.0\"?><worksheet ") + kNs + "><sheetData>", 100001,
+         return StreamXlsxFile(p, RepeatChunks(std::string("<?xml version=\"1.0\"?><worksheet ") + kNs + "><sheetData>", 100001,
                                      [](long r) { return Row(r + 1, 9); }, "</sheetData></worksheet>"),
                            nullptr);
      }},
     {"60,000 devices of long shared strings", false,
      [](const std::string& p) {
-         return StreamXlsx(p, Repeat(std::string("<?xml version=\"1.0\"?><worksheet ") + kNs + "><sheetData>", 60000,
+         return StreamXlsxFile(p, RepeatChunks(std::string("<?xml version=\"1.0\"?><worksheet ") + kNs + "><sheetData>", 60000,
                                      [](long r) {
                                          std::string row = "<row r=\"" + std::to_string(r + 1) + "\">";
                                          for (int c = 0; c < 9; ++c)
@@ -142,7 +116,7 @@ const Bomb kBombs[] = {
                                          return row + "</row>";
                                      },
                                      "</sheetData></worksheet>"),
-                           Repeat(std::string("<?xml version=\"1.0\"?><sst ") + kNs + "><si><t>", 1,
+                           RepeatChunks(std::string("<?xml version=\"1.0\"?><sst ") + kNs + "><si><t>", 1,
                                   [](long) { return std::string(8 * 1024 * 1024, 'y'); }, "</t></si></sst>"));
      }},
     {"legacy workbook spanning the whole sheet", true,
@@ -158,14 +132,14 @@ const Bomb kBombs[] = {
 void Run(const Bomb& bomb, const std::string& path, const std::string& importer)
 {
     if (!bomb.make(path)) {
-        std::printf("%-45s could not be written\n", bomb.name);
+        std::printf("%-58s could not be written\n", bomb.name);
         return;
     }
     FILE* f = std::fopen(path.c_str(), "rb");
     std::fseek(f, 0, SEEK_END);
     const long size = std::ftell(f);
     std::fclose(f);
-    std::printf("%-45s %8ld bytes  ", bomb.name, size);
+    std::printf("%-58s %8ld bytes  ", bomb.name, size);
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
@@ -190,7 +164,7 @@ int main()
     int index = 0;
     for (const bool withinLimits : {true, false}) {
         std::printf(withinLimits ? "Hostile workbooks, each imported in a process of its own (under 100 MB and 1 s each)\n"
-                                 : "Largest accepted imports: the cost of their device records, for reference\n");
+                                 : "Largest accepted imports: the cost of their device records and of their size, for reference\n");
         for (const Bomb& bomb : kBombs)
             if (bomb.withinLimits == withinLimits)
                 Run(bomb, std::string(dir) + "/bomb" + std::to_string(index++), importer);

@@ -10,6 +10,21 @@
 
 namespace {
 
+// The peak resident size of this program. Unlike getrusage's, it is not carried over from the
+// process this one replaced (the forked benchmark).
+long PeakKB()
+{
+    FILE* f = std::fopen("/proc/self/status", "r");
+    long kb = -1;
+    char line[256];
+    while (f && std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %ld", &kb) == 1)
+            break;
+    if (f)
+        std::fclose(f);
+    return kb;
+}
+
 int ReadOne(const char* path)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -20,11 +35,10 @@ int ReadOne(const char* path)
     const int state = xl.GetOpenState();
     xl.Close();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    rusage self {}, children {};
-    getrusage(RUSAGE_SELF, &self);
+    rusage children {};
     getrusage(RUSAGE_CHILDREN, &children);
-    static const char* const kStates[] = {"not open", "read", "created", "unreadable", "too many rows"};
-    std::printf("%8.1f ms  %7.1f MB  reader %6.1f MB  %-14s %zu devices\n", ms, self.ru_maxrss / 1024.0,
+    static const char* const kStates[] = {"not open", "read", "created", "unreadable", "too many rows", "too large"};
+    std::printf("%8.1f ms  %7.1f MB  reader %6.1f MB  %-14s %zu devices\n", ms, PeakKB() / 1024.0,
                 children.ru_maxrss / 1024.0, kStates[state], devices.size());
     return 0;
 }

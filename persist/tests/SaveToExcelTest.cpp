@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 
@@ -358,8 +360,8 @@ TEST_F(SaveToExcelTest, HandMadeWorkbooksAreReadWithinTheImportLimits)
         {"100,000 devices are read", NumberRows(kMaxImportDeviceRows + 1), "", CSaveToExcel::Loaded,
          size_t(kMaxImportDeviceRows), nullptr},
         {"one more is refused", NumberRows(kMaxImportDeviceRows + 2), "", CSaveToExcel::TooManyRows, 0, nullptr},
-        {"a part over 16 MB once unpacked", "<sheetData>" + std::string(17 * 1024 * 1024, ' ') + "</sheetData>", "",
-         CSaveToExcel::Unreadable, 0, nullptr},
+        {"a sheet of 17 MB once unpacked is no longer too large", "<sheetData>" + header +
+         std::string(17 * 1024 * 1024, ' ') + "</sheetData>", "", CSaveToExcel::Loaded, 0, nullptr},
         {"nesting deeper than any workbook", Nested(300), "", CSaveToExcel::Unreadable, 0, nullptr},
     };
     for (const auto& c : kCases) {
@@ -388,6 +390,182 @@ TEST_F(SaveToExcelTest, HandMadeWorkbooksAreReadWithinTheImportLimits)
     CSaveToExcel xl;
     ASSERT_TRUE(xl.Open(path));
     EXPECT_EQ(xl.GetOpenState(), CSaveToExcel::Unreadable);
+}
+
+namespace {
+// "A" for column 1, "I" for 9.
+std::string ColumnName(int col)
+{
+    std::string name;
+    for (; col > 0; col = (col - 1) / 26)
+        name.insert(name.begin(), static_cast<char>('A' + (col - 1) % 26));
+    return name;
+}
+
+// The texts of device i of a generated list; the port is 37777.
+std::vector<std::string> GeneratedDevice(long i)
+{
+    char ip[32], mac[32], serial[32], version[32], model[32];
+    std::snprintf(model, sizeof model, "ZEL-B100-%02ld", i % 97);
+    std::snprintf(ip, sizeof ip, "10.%ld.%ld.%ld", i / 65536 + 1, (i / 256) % 256, i % 256);
+    std::snprintf(mac, sizeof mac, "aa:bb:cc:%02lx:%02lx:%02lx", i >> 16, (i >> 8) & 0xFF, i & 0xFF);
+    std::snprintf(serial, sizeof serial, "SN%010ld", i);
+    std::snprintf(version, sizeof version, "2.800.%07ld.1.R", i);
+    return {"ZEL", model, ip, "37777", mac, serial, version, "255.255.0.0", "10.0.0.1"};
+}
+
+// Row r of a device sheet as openpyxl writes it: inline strings, the port a number.
+std::string OpenpyxlRow(long r)
+{
+    static const char* const kHeader[9] = {"Type", "Model", "IP", "Port", "MAC", "Serial No.", "Version",
+                                           "Subnet Mask", "Gateway"};
+    const std::vector<std::string> texts =
+        r == 1 ? std::vector<std::string>(kHeader, kHeader + 9) : GeneratedDevice(r - 2);
+    std::string row = "<row r=\"" + std::to_string(r) + "\">";
+    for (int col = 1; col <= 9; ++col) {
+        const std::string ref = ColumnName(col) + std::to_string(r);
+        if (col == 4 && r > 1)
+            row += "<c r=\"" + ref + "\" t=\"n\"><v>" + texts[3] + "</v></c>";
+        else
+            row += "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + texts[col - 1] + "</t></is></c>";
+    }
+    return row + "</row>";
+}
+}  // namespace
+
+TEST_F(SaveToExcelTest, TheLargestListWrittenWithInlineStringsImportsWhole)
+{
+    // 100,000 devices as openpyxl writes them: its sheet part is about 53 MB once unpacked.
+    const long rows = kMaxImportDeviceRows + 1;
+    const std::string open =
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetPr><outlinePr "
+        "summaryBelow=\"1\" summaryRight=\"1\"/><pageSetUpPr/></sheetPr><dimension ref=\"A1:I" +
+        std::to_string(rows) +
+        "\"/><sheetViews><sheetView workbookViewId=\"0\"><selection activeCell=\"A1\" sqref=\"A1\"/></sheetView>"
+        "</sheetViews><sheetFormatPr baseColWidth=\"8\" defaultRowHeight=\"15\"/><sheetData>";
+    const std::string close = "</sheetData><pageMargins left=\"0.75\" right=\"0.75\" top=\"1\" bottom=\"1\" "
+                              "header=\"0.5\" footer=\"0.5\"/></worksheet>";
+    const std::string path = m_dir.Path("openpyxl.xlsx");
+    ASSERT_TRUE(StreamXlsxFile(path, RepeatChunks(open, rows, [](long i) { return OpenpyxlRow(i + 1); }, close),
+                               nullptr, 1));
+
+    std::vector<DEVICE_INFO> back;
+    CSaveToExcel xl;
+    ASSERT_TRUE(xl.Open(path));
+    ASSERT_EQ(xl.GetOpenState(), CSaveToExcel::Loaded);
+    ASSERT_TRUE(xl.ReadDevices(&back));
+    xl.Close();
+    ASSERT_EQ(back.size(), size_t(kMaxImportDeviceRows));
+    for (long i : {0L, 65535L, 65536L, long(kMaxImportDeviceRows - 1)}) {
+        SCOPED_TRACE(i);
+        const std::vector<std::string> t = GeneratedDevice(i);
+        ExpectSameNineFields(MakeRecord(t[0].c_str(), t[1].c_str(), t[2].c_str(), 37777, t[4].c_str(), t[5].c_str(),
+                                        t[6].c_str(), t[7].c_str(), t[8].c_str()),
+                             back[static_cast<size_t>(i)]);
+    }
+}
+
+TEST_F(SaveToExcelTest, AFileLargerThanTheLargestListCanBeIsRefusedAsTooLarge)
+{
+    const WorkbookReadLimits limits = DeviceListReadLimits();
+    const std::string sheetOpen = "<worksheet><sheetData>";
+    const std::string sheetClose = "</sheetData></worksheet>";
+    const struct {
+        const char* name;
+        XlsxChunks sheet;
+        XlsxChunks shared;
+        CSaveToExcel::OpenState state;
+    } kCases[] = {
+        {"a sheet part of blanks as large as a sheet may be",
+         RepeatChunks(sheetOpen, long(limits.maxSheetBytes - sheetOpen.size() - sheetClose.size()) / 4096,
+                      [](long) { return std::string(4096, ' '); },
+                      std::string((limits.maxSheetBytes - sheetOpen.size() - sheetClose.size()) % 4096, ' ') +
+                          sheetClose),
+         nullptr, CSaveToExcel::Loaded},
+        {"a sheet part one byte larger",
+         RepeatChunks(sheetOpen, long(limits.maxSheetBytes - sheetOpen.size() - sheetClose.size()) / 4096,
+                      [](long) { return std::string(4096, ' '); },
+                      std::string((limits.maxSheetBytes - sheetOpen.size() - sheetClose.size()) % 4096 + 1, ' ') +
+                          sheetClose),
+         nullptr, CSaveToExcel::TooLarge},
+        {"one shared string for every cell of the largest list",
+         RepeatChunks(sheetOpen, 1, [](long) { return std::string("<row><c t=\"s\"><v>0</v></c></row>"); }, sheetClose),
+         RepeatChunks("<sst>", long(limits.maxSharedStrings), [](long) { return std::string("<si><t>x</t></si>"); },
+                      "</sst>"),
+         CSaveToExcel::Loaded},
+        {"one shared string more",
+         RepeatChunks(sheetOpen, 1, [](long) { return std::string("<row><c t=\"s\"><v>0</v></c></row>"); }, sheetClose),
+         RepeatChunks("<sst>", long(limits.maxSharedStrings) + 1, [](long) { return std::string("<si><t>x</t></si>"); },
+                      "</sst>"),
+         CSaveToExcel::TooLarge},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = m_dir.Path("large.xlsx");
+        std::remove(path.c_str());
+        ASSERT_TRUE(StreamXlsxFile(path, c.sheet, c.shared, 1));
+        CSaveToExcel xl;
+        ASSERT_TRUE(xl.Open(path));
+        EXPECT_EQ(xl.GetOpenState(), c.state);
+        std::vector<DEVICE_INFO> out;
+        EXPECT_EQ(xl.ReadDevices(&out), c.state == CSaveToExcel::Loaded);
+        xl.Close();
+    }
+}
+
+TEST(WorkbookReadLimits, EachPartAndAllPartsTogetherAreBounded)
+{
+    CTestDir dir;
+    // A sheet of 1,000 bytes once unpacked, with a shared-string part of 600.
+    auto parts = [](size_t sheetBytes, size_t sharedBytes) {
+        XlsxParts p = OneSheetParts("<sheetData><row><c t=\"s\"><v>0</v></c></row></sheetData>", "<si><t>x</t></si>");
+        p[3].second.insert(p[3].second.size() - std::string("</worksheet>").size(), sheetBytes - p[3].second.size(), ' ');
+        p[4].second.insert(p[4].second.size() - std::string("</sst>").size(), sharedBytes - p[4].second.size(), ' ');
+        return p;
+    };
+    const XlsxParts base = parts(1000, 600);
+    size_t total = 0;
+    for (const auto& p : base)
+        if (p.first != "[Content_Types].xml")
+            total += p.second.size();
+    WorkbookReadLimits limits;
+    limits.maxPartBytes = std::max(base[1].second.size(), base[2].second.size());
+    limits.maxSheetBytes = 1000;
+    limits.maxSharedStringsBytes = 600;
+    const struct {
+        const char* name;
+        XlsxParts parts;
+        WorkbookReadResult result;
+    } kCases[] = {
+        {"every part at its limit", base, WorkbookReadResult::Ok},
+        {"the sheet one byte over", parts(1001, 599), WorkbookReadResult::PartTooLarge},
+        {"the shared strings one byte over", parts(999, 601), WorkbookReadResult::PartTooLarge},
+        {"the workbook part one byte over",
+         [&] {
+             XlsxParts p = base;
+             p[1].second.insert(p[1].second.size() - std::string("</workbook>").size(),
+                                limits.maxPartBytes + 1 - p[1].second.size(), ' ');
+             return p;
+         }(),
+         WorkbookReadResult::PartTooLarge},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.Path("limits.xlsx");
+        std::remove(path.c_str());
+        ASSERT_TRUE(BuildXlsxFile(path, c.parts));
+        CWorkbook book;
+        EXPECT_EQ(ReadWorkbookFile(path, book, limits), c.result);
+    }
+
+    const std::string path = dir.Path("total.xlsx");
+    ASSERT_TRUE(BuildXlsxFile(path, base));
+    for (const auto& c : {std::make_pair(total, WorkbookReadResult::Ok), std::make_pair(total - 1, WorkbookReadResult::PartTooLarge)}) {
+        SCOPED_TRACE("all parts together, limited to " + std::to_string(c.first));
+        limits.maxTotalBytes = c.first;
+        CWorkbook book;
+        EXPECT_EQ(ReadWorkbookFile(path, book, limits), c.second);
+    }
 }
 
 TEST_F(SaveToExcelTest, FileThatIsNoWorkbookIsReportedUnreadable)

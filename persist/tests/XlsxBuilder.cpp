@@ -53,3 +53,51 @@ std::string ReadXlsxPart(const std::string& path, const std::string& name)
     unzClose(zip);
     return out;
 }
+
+bool StreamXlsxFile(const std::string& path, const XlsxChunks& sheet, const XlsxChunks& shared, int level)
+{
+    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return false;
+    bool ok = true;
+    auto write = [&](const std::string& name, const XlsxChunks& chunks, const std::string& fixed) {
+        zip_fileinfo info = {};
+        ok = ok && zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, level,
+                                         1) == ZIP_OK;
+        std::string piece = fixed;
+        bool more = chunks != nullptr;
+        do {
+            if (more)
+                more = chunks(piece);
+            ok = ok && zipWriteInFileInZip(zip, piece.data(), static_cast<unsigned>(piece.size())) == ZIP_OK;
+            piece.clear();
+        } while (more && ok);
+        ok = ok && zipCloseFileInZip(zip) == ZIP_OK;
+    };
+    for (const auto& p : OneSheetParts(""))
+        if (p.first != "xl/worksheets/sheet1.xml")
+            write(p.first, nullptr, p.second);
+    write("xl/worksheets/sheet1.xml", sheet, "");
+    if (shared)
+        write("xl/sharedStrings.xml", shared, "");
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
+
+XlsxChunks RepeatChunks(std::string open, long count, std::function<std::string(long)> item, std::string close)
+{
+    long i = -1;
+    return [=](std::string& out) mutable {
+        if (i < 0) {
+            out += open;
+            i = 0;
+            return true;
+        }
+        if (i >= count) {
+            out += close;
+            return false;
+        }
+        for (int k = 0; k < 4096 && i < count; ++k, ++i)
+            out += item(i);
+        return true;
+    };
+}

@@ -2,6 +2,7 @@
 // and the fuzz seeds: any parts, any content, deflated.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,3 +16,13 @@ bool BuildXlsxFile(const std::string& path, const XlsxParts& parts);
 XlsxParts OneSheetParts(const std::string& sheetXml, const std::string& sharedXml = std::string());
 // The unpacked content of one part of a zip; empty when it is missing.
 std::string ReadXlsxPart(const std::string& path, const std::string& name);
+
+// Gives a part's content piece by piece: appends the next piece to out, false after the last.
+using XlsxChunks = std::function<bool(std::string& out)>;
+// A one-sheet workbook (the parts of OneSheetParts) whose sheet part, and shared-string part when
+// given, is written from chunks, whole parts with their XML declaration and root element, so a
+// part need never be held. level is the deflate level.
+bool StreamXlsxFile(const std::string& path, const XlsxChunks& sheet, const XlsxChunks& shared = nullptr,
+                    int level = 9);
+// The opening text, then count pieces made by item(i) (several to a chunk), then the closing text.
+XlsxChunks RepeatChunks(std::string open, long count, std::function<std::string(long)> item, std::string close);

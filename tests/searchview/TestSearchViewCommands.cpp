@@ -9,6 +9,7 @@
 #include "Main/WebLoginAddress.h"
 #include "persist/UIConfig.h"
 #include "persist/WorkbookFile.h"
+#include "persist/tests/XlsxBuilder.h"
 #include "platform/ShellOpen.h"
 #include "tests/searchview/SearchViewTests.h"
 #include "ui/controls/CVXQTButton.h"
@@ -205,6 +206,32 @@ private slots:
         SearchView()->OnBtnImport();
         SearchView()->SetFileChooser(nullptr);
         QVERIFY(HasBox(L"The file has more than 100,000 device rows and was not imported."));
+        QVERIFY(!HasBox(L"Import device list completed."));
+        QCOMPARE(ListIPs().size(), rows);
+    }
+
+    void importOfAFileLargerThanTheLargestListSaysSoAndAddsNothing()
+    {
+        // One shared string more than the 900,009 cells of 100,001 rows of nine columns.
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("large.xlsx").toStdString();
+        QVERIFY(StreamXlsxFile(path,
+                               RepeatChunks("<worksheet><sheetData>", 1,
+                                            [](long) { return std::string("<row><c t=\"s\"><v>0</v></c></row>"); },
+                                            "</sheetData></worksheet>"),
+                               RepeatChunks("<sst>", long(DeviceListReadLimits().maxSharedStrings) + 1,
+                                            [](long) { return std::string("<si><t>10.1.0.1</t></si>"); }, "</sst>"),
+                               1));
+        SearchView()->SetFileChooser([&](bool, std::string& chosen) {
+            chosen = path;
+            return true;
+        });
+        ClearBoxes();
+        const size_t rows = ListIPs().size();
+        SearchView()->OnBtnImport();
+        SearchView()->SetFileChooser(nullptr);
+        QVERIFY(HasBox(L"The file is larger than a list of 100,000 device rows can be and was not imported."));
+        QVERIFY(!HasBox(L"Failed to open file."));
         QVERIFY(!HasBox(L"Import device list completed."));
         QCOMPARE(ListIPs().size(), rows);
     }
