@@ -299,9 +299,6 @@ void CUpgradeEventImp::OnSize(UINT /*nType*/, int cx, int cy)
         {[](void* c, RECT* r) { static_cast<CVXView*>(c)->MoveWindow(r); }, m_pListBg, {0, 76, cx, cy - 50}},
         {[](void* c, RECT* r) { static_cast<CVXListCtrl*>(c)->MoveWindow(r); }, m_pList, {8, 76, cx - 8, cy - 53}},
         {[](void* c, RECT* r) { static_cast<CVXStatic*>(c)->MoveWindow(r); }, m_pStaticMark, {234, cy - 31, 244, cy - 11}},
-        {[](void* c, RECT* r) { static_cast<CVXStatic*>(c)->MoveWindow(r); }, m_pStaticCount, {244, cy - 31, 284, cy - 11}},
-        {[](void* c, RECT* r) { static_cast<CVXStatic*>(c)->MoveWindow(r); }, m_pStaticCountLabel,
-         {284, cy - 31, 484, cy - 11}},
         {[](void* c, RECT* r) { static_cast<CVXButton*>(c)->MoveWindow(r); }, m_pBtnImport,
          {cx - 260, cy - 40, cx - 140, cy - 10}},
         {[](void* c, RECT* r) { static_cast<CVXButton*>(c)->MoveWindow(r); }, m_pBtnExport,
@@ -313,6 +310,8 @@ void CUpgradeEventImp::OnSize(UINT /*nType*/, int cx, int cy)
             p.move(p.control, &rc);
         }
     }
+    m_nCountBottom = cy;
+    PlaceCount();
     if (m_pList) {
         const double w = cx - 16;
         const double shares[] = {0.05, 0.08, 0.10, 0.16, 0.13, 0.25, 0.11, 0.11, 0.17, 0.0};
@@ -333,8 +332,7 @@ void CUpgradeEventImp::ResetView()
     }
     if (m_spFilter)
         m_spFilter->ClearFilterText();
-    if (m_pStaticCount)
-        m_pStaticCount->SetStaticText(L"0");
+    ShowCheckedCount(0);
     m_vecDevices.clear();
 }
 
@@ -706,16 +704,32 @@ int CUpgradeEventImp::CheckedCount() const
 
 void CUpgradeEventImp::UpdateCheckedCount()
 {
-    if (m_pStaticCount)
-        m_pStaticCount->SetStaticText(std::to_wstring(CheckedCount()).c_str());
+    ShowCheckedCount(CheckedCount());
+}
+
+void CUpgradeEventImp::ShowCheckedCount(int count)
+{
+    if (!m_pStaticCount)
+        return;
+    m_pStaticCount->SetStaticText(std::to_wstring(count).c_str());
+    PlaceCount();
+}
+
+// The count takes its text's width and its caption follows it.
+void CUpgradeEventImp::PlaceCount()
+{
+    const int cy = m_nCountBottom;
+    if (cy == 0)
+        return;  // not laid out yet
+    PlaceCountAndCaption(m_pStaticCount, RECT{244, cy - 31, 284, cy - 11}, m_pStaticCountLabel,
+                         RECT{284, cy - 31, 484, cy - 11});
 }
 
 void CUpgradeEventImp::ClearChecks()
 {
     if (m_pList)
         m_pList->SetAllCheck(0);
-    if (m_pStaticCount)
-        m_pStaticCount->SetStaticText(L"0");
+    ShowCheckedCount(0);
 }
 
 void CUpgradeEventImp::Message(const wchar_t* key, const wchar_t* titleKey, void* parent) const

@@ -140,6 +140,8 @@ private:
     void Message(const wchar_t* key, const wchar_t* titleKey, void* parent = nullptr) const;
 
     void UpdateCheckedCount();
+    void ShowCheckedCount(int count);
+    void PlaceCount();
     void OnBtnBatchUpgrade();
     void OnBtnImport();
     void OnBtnExport();
@@ -159,6 +161,7 @@ private:
     CVXStatic* m_pStaticMark = nullptr;
     CVXStatic* m_pStaticCount = nullptr;
     CVXStatic* m_pStaticCountLabel = nullptr;
+    int m_nCountBottom = 0;  // the page's height at the last layout
     CVXButton* m_pBtnImport = nullptr;
     CVXButton* m_pBtnExport = nullptr;
     struct ClickedRow {

@@ -57,14 +57,16 @@ int PlaceCountAndCaption(CVXStatic* pCount, const RECT& countRect, CVXStatic* pC
 {
     if (!pCount || !pCaption)
         return 0;
-    // The count's text keeps this much room in its label, so it never touches the caption.
-    constexpr int kGap = 10;
+    // Room the count's text keeps on either side in its label, so it never touches what stands
+    // before it (an asterisk) or the caption after it.
+    constexpr int kGap = 8;
     RECT count = countRect;
-    if (count.right - count.left > kGap)
-        count.right -= kGap;
+    count.right = count.left + 1;
     pCount->MoveWindow(&count);  // grows to its text
-    const int needed = static_cast<int>(pCount->GetGeometry().right) + 1 + (countRect.right - count.right);
-    count.right = std::max(static_cast<int>(countRect.right), needed);
+    const RECT text = pCount->GetGeometry();
+    const int width = std::max(static_cast<int>(countRect.right - countRect.left),
+                               static_cast<int>(text.right - text.left + 1) + 2 * kGap);
+    count.right = count.left + width;
     pCount->MoveWindow(&count);
     const int growth = count.right - countRect.right;
     RECT caption = {captionRect.left + growth, captionRect.top, captionRect.right + growth, captionRect.bottom};

@@ -58,7 +58,7 @@ void SetStaticTextUtf8(CVXStatic* pStatic, const char* pszUtf8);
 // The value as "%d" as the static's text.
 void SetStaticInt(CVXStatic* pStatic, int nValue);
 
-// A count and the caption after it: the count in countRect, grown where its text and a small
-// gap do not fit, and the caption in captionRect moved right by as much as the
+// A count and the caption after it: the count in countRect, grown where its text with a small
+// gap on either side does not fit, and the caption in captionRect moved right by as much as the
 // count grew. Returns that growth (0 when either is null).
 int PlaceCountAndCaption(CVXStatic* pCount, const RECT& countRect, CVXStatic* pCaption, const RECT& captionRect);

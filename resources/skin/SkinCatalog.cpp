@@ -35,19 +35,6 @@ QImage PushButton(int w, int h, State state, int glyph = -1, const QString& text
     return image;
 }
 
-// A light push button with only a glyph, in its middle (nothing writes a caption on it).
-QImage GlyphButton(int w, int h, State state, Glyph glyph)
-{
-    QImage image = NewImage(w, h);
-    QPainter p;
-    BeginPainter(p, image);
-    const StateColours c = ButtonColours(state);
-    RoundRect(p, QRectF(0, 0, w, h), 4, c.fill, c.border);
-    const qreal s = h - 10;
-    DrawGlyph(p, glyph, QRectF((w - s) / 2, 5, s, s), c.glyph);
-    return image;
-}
-
 // A filled blue button for white captions (the rows' Browse and Upgrade buttons).
 QImage PrimaryButton(int w, int h, State state)
 {
@@ -462,7 +449,9 @@ std::vector<SkinImage> SkinCatalog()
 
     // Tool bar buttons.
     AddStates(c, "update", nhpd, {59, 59}, [](State s) { return IconButton(59, s, GlyphRefresh); });
-    AddStates(c, "search_setting", nhpd, {116, 32}, [](State s) { return GlyphButton(116, 32, s, GlyphGear); });
+    // The Chinese tool bar's search-method button: the English one's caption in Chinese ("IP Search").
+    AddStates(c, "search_setting", nhpd, {116, 32},
+              [](State s) { return PushButton(116, 32, s, GlyphGear, QString::fromUtf8("IP\u641C\u7D22")); });
     AddStates(c, "ip_other", nhpd, {116, 32}, [](State s) { return PushButton(116, 32, s, GlyphSearch, "IP Search"); });
     const QStringList loginWords = {"_nor", "_over", "_down"};
     AddStates(c, "login_dev", loginWords, {122, 38}, [](State s) { return PushButton(122, 38, s, GlyphLogin, "Login"); });

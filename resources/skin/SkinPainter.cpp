@@ -278,7 +278,9 @@ void DrawText(QPainter& p, const QRectF& r, const QString& text, const QColor& c
               Qt::Alignment align)
 {
     p.save();
-    QFont font("DejaVu Sans");
+    // Chinese captions come from the CJK face the programs install beside DejaVu.
+    QFont font;
+    font.setFamilies({"DejaVu Sans", "WenQuanYi Micro Hei"});
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     p.setFont(font);

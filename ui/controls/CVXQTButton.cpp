@@ -186,6 +186,16 @@ void CVXQTButton::leaveEvent(QEvent* event)
     QPushButton::leaveEvent(event);
 }
 
+const QPixmap& CVXQTButton::StateImage(int state) const
+{
+    switch (state) {
+    case 1: return m_hover;
+    case 2: return m_pressed;
+    case 3: return m_disabled;
+    default: return m_normal;
+    }
+}
+
 const QPixmap& CVXQTButton::CurrentImage() const
 {
     if (!isEnabled())

@@ -42,6 +42,8 @@ public:
     virtual void SetImageMode(int mode);
 
     int GetCtrlID() const { return m_nCtrlID; }
+    // For tests: the skin image of a state, 0 normal, 1 hover, 2 pressed, 3 disabled.
+    const QPixmap& StateImage(int state) const;
     int BtnState() const { return m_nState; }
     float picTransparence() const { return m_fPicTransparence; }
     void setPicTransparence(float value);

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -54,10 +55,21 @@ public:
             return QSize(length(), maximumHeight());
         return QHeaderView::sizeHint();
     }
+
+protected:
+    // The arrow points up over rows in ascending order and down over descending ones; the
+    // header's own mapping gives the style the opposite.
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        if (option->sortIndicator != QStyleOptionHeader::None)
+            option->sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortUp
+                                                                                : QStyleOptionHeader::SortDown;
+    }
 };
 
-// Cells without an item of their own (the operate column) take their row's colour, as the
-// items of the row do.
+// Cells without an item of their own (the operate column) take their row's colour, the one its
+// first item carries (a conflict's red as well as the alternating colours).
 class CVXListRowDelegate : public QStyledItemDelegate
 {
 public:
@@ -67,7 +79,12 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (option->backgroundBrush.style() == Qt::NoBrush)
+        if (option->backgroundBrush.style() != Qt::NoBrush)
+            return;
+        const QVariant rowColour = index.sibling(index.row(), 0).data(Qt::BackgroundRole);
+        if (rowColour.canConvert<QBrush>() && rowColour.value<QBrush>().style() != Qt::NoBrush)
+            option->backgroundBrush = rowColour.value<QBrush>();
+        else
             option->backgroundBrush = index.row() % 2 == 0 ? m_pList->EvenRowColour() : m_pList->OddRowColour();
     }
 

@@ -6,8 +6,28 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <functional>
+
+namespace {
+// Every row is as high as one that shows a result icon beside its text, whether it shows one or
+// not, so marking devices never changes the rows' height.
+class CVXTreeRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int kIconRow = 24;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(kIconRow, option.fontMetrics.height() + 4));
+        return size;
+    }
+};
+} // namespace
 
 void* const CVXQTTreeCtrl::kRoot = reinterpret_cast<void*>(static_cast<uintptr_t>(0xFFFF0000u));
 void* const CVXQTTreeCtrl::kLast = reinterpret_cast<void*>(static_cast<uintptr_t>(0xFFFF0002u));
@@ -23,6 +43,8 @@ CVXQTTreeCtrl::CVXQTTreeCtrl(IVXTreeCtrlEvent* sink)
     setFocusPolicy(Qt::ClickFocus);
     setAnimated(true);
     setIconSize(QSize(50, 50));
+    setItemDelegate(new CVXTreeRowDelegate(this));
+    setUniformRowHeights(true);
     setMouseTracking(true);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     Connect(true);

@@ -1,22 +1,31 @@
-// ZELConfig over a fleet of 2,000 family devices (1,000 in the sanitizer build): the search lists them all, and the found
-// count, the checked count and the modify-IP dialog's count are each drawn beside their
-// captions, not over them.
+// ZELConfig over a fleet of 10,000 family devices (5,000 in the sanitizer build): the search lists them all, and the
+// found count, the selected counts of the search view, the Upgrade page and the system-configuration
+// page and the modify-IP dialog's count are each drawn beside their asterisks and captions, not over them.
 #include "tests/app/WholeProgram.h"
 
 #include "Main/CMainFrameEventImp.h"
 #include "Main/CSearchDevEventImp.h"
 #include "Main/CToolBarEventImp.h"
+#include "Main/CToolBarLeftEventImp.h"
+#include "SysConfig/CSysConfigEventImp.h"
+#include "SysConfig/CSysTabEventImp.h"
+#include "SysConfig/CSysTreeEventImp.h"
+#include "Upgrade/CUpgradeEventImp.h"
 #include "ui/VXControls.h"
 #include "ui/controls/CVXQTListCtrl.h"
+#include "ui/controls/CVXQTRadioBox.h"
+#include "ui/controls/CVXQTTreeCtrl.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -27,7 +36,7 @@ bool WriteFleet(const QString& path)
     QString text = "{\"busyBroadcastPorts\": [], \"devices\": [\n";
     for (int i = 0; i < kDevices; ++i) {
         const int host = 10 + i;
-        text += QString("{\"ip\": \"10.8.%1.%2\", \"mac\": \"3c:ef:8c:60:%3:%4\", \"type\": \"IPC\", "
+        text += QString("{\"ip\": \"10.8.%1.%2\", \"mac\": \"3c:ef:8c:60:%3:%4\", \"type\": \"ZEL\", "
                         "\"model\": \"ZEL-IPC%5\", \"accounts\": [{\"user\": \"admin\", \"password\": \"admin\"}]}%6\n")
                     .arg(host / 250)
                     .arg(host % 250 + 1)
@@ -46,6 +55,53 @@ bool TextFits(const QLabel* label)
 {
     return QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width();
 }
+
+// The first and last columns, in the parent's coordinates, in which the label leaves ink of its
+// text colour on the parent as shown.
+std::pair<int, int> InkColumns(const QImage& shown, const QLabel* label, const QColor& ink)
+{
+    const QRect g = label->geometry();
+    int first = -1, last = -1;
+    for (int x = g.left(); x <= g.right(); ++x)
+        for (int y = g.top(); y <= g.bottom(); ++y) {
+            const QColor c = shown.pixelColor(x, y);
+            const int far = std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) + std::abs(c.blue() - ink.blue());
+            if (far < 60) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    return {first, last};
+}
+
+// Empty when the count's label holds its text and the text, as drawn, keeps clear of the asterisk
+// before it and the caption after it; else what is wrong.
+QString CountLayoutFault(const QLabel* star, const QLabel* count, const QLabel* caption)
+{
+    constexpr int kClear = 8;  // blank columns between two texts: more than between two words
+    if (!TextFits(count))
+        return QString("count %1 wide for its text").arg(count->width());
+    if (count->geometry().intersects(caption->geometry()))
+        return QString("count label ends at %1, caption label starts at %2").arg(count->geometry().right()).arg(caption->x());
+    const QImage shown = count->parentWidget()->grab().toImage();
+    // The colours the pages give the asterisk and the grey count and caption.
+    const QColor pink(255, 141, 141), grey(183, 183, 183);
+    const auto digits = InkColumns(shown, count, grey);
+    const auto words = InkColumns(shown, caption, grey);
+    if (digits.first < 0 || words.first < 0)
+        return "count or caption not drawn";
+    if (star) {
+        const auto mark = InkColumns(shown, star, pink);
+        if (mark.first < 0 || digits.first - mark.second - 1 < kClear)
+            return QString("asterisk ends at %1, count starts at %2").arg(mark.second).arg(digits.first);
+    }
+    if (words.first - digits.second - 1 < kClear)
+        return QString("count ends at %1, caption starts at %2").arg(digits.second).arg(words.first);
+    return QString();
+}
+
+void ClickCentre(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 // First label under root whose text is text.
 QLabel* LabelWithText(QWidget* root, const QString& text)
@@ -97,21 +153,67 @@ private slots:
     {
         CSearchDevEventImp* view = m_program.Frame()->GetSearchDevEventImp().get();
         auto* list = dynamic_cast<CVXQTListCtrl*>(view->GetListCtrl());
-        for (int row = 0; row < list->GetItemCount(); ++row)
-            list->SetCheck(row, 1);
-        view->UpdateCheckedCount();
+        ClickCentre(list->CheckAllBox());
         CWholeProgram::Pump(100);
         auto* root = static_cast<QWidget*>(view->GetView()->GetUIWnd());
         QLabel* count = LabelWithText(root, QString::number(kDevices));
+        QLabel* star = LabelWithText(root, "*");
         QLabel* caption = LabelWithText(root, "devices were selected");
-        QVERIFY(count && caption);
-        QVERIFY(TextFits(count));
-        QVERIFY(count->geometry().right() < caption->x());
+        QVERIFY(count && star && caption);
+        const QString fault = CountLayoutFault(star, count, caption);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         m_program.SaveScreenshot(QString("zel_%1_selected").arg(kDevices));
+    }
+
+    void upgradePageCountIsReadable()
+    {
+        ClickTab(CToolBarLeftEventImp::ID_TAB_UPGRADE);
+        auto page = m_program.Frame()->GetUpgradeEventImp();
+        auto* list = dynamic_cast<CVXQTListCtrl*>(page->GetListCtrl());
+        QVERIFY2(CWholeProgram::WaitFor([list] { return list->GetItemCount() >= kDevices; }, 120000),
+                 qPrintable(QString("%1 rows listed").arg(list->GetItemCount())));
+        CWholeProgram::Pump(300);
+        ClickCentre(list->CheckAllBox());
+        CWholeProgram::Pump(100);
+        auto* root = static_cast<QWidget*>(page->GetView()->GetUIWnd());
+        QLabel* count = LabelWithText(root, QString::number(kDevices));
+        QLabel* star = LabelWithText(root, "*");
+        QLabel* caption = LabelWithText(root, "devices were selected");
+        QVERIFY(count && star && caption);
+        const QString fault = CountLayoutFault(star, count, caption);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        m_program.SaveScreenshot(QString("zel_%1_upgrade_selected").arg(kDevices));
+    }
+
+    // The page's count is a sentence of its own; it keeps within its label and clear of the tab
+    // row above it and the first row of settings below it.
+    void sysConfigCountIsReadable()
+    {
+        ClickTab(CToolBarLeftEventImp::ID_TAB_SYSCONFIG);
+        auto page = m_program.Frame()->GetSysConfigEventImp();
+        auto* tree = dynamic_cast<CVXQTTreeCtrl*>(page->GetSysTree()->GetTreeCtrl());
+        QVERIFY(CWholeProgram::WaitFor([&] { return int(page->GetSysTree()->DeviceItems().size()) >= kDevices; }, 120000));
+        CWholeProgram::Pump(300);
+        const QRect group = tree->visualItemRect(tree->topLevelItem(0));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(group.left() + 10, group.center().y()));
+        CWholeProgram::Pump(100);
+        QCOMPARE(page->GetSysTree()->GetCheckedCount(), kDevices);
+        auto* root = static_cast<QWidget*>(page->GetSysTab()->GetView()->GetUIWnd());
+        QLabel* count = LabelWithText(root, QString("You have chosen %1 devices").arg(kDevices));
+        QVERIFY(count);
+        QVERIFY(TextFits(count));
+        for (QWidget* w : root->findChildren<QWidget*>()) {
+            if (w == count || !w->isVisible() || w->parentWidget() != root)
+                continue;
+            QVERIFY2(!w->geometry().intersects(count->geometry()),
+                     qPrintable(QString("%1 at %2,%3 over the count").arg(w->metaObject()->className()).arg(w->x()).arg(w->y())));
+        }
+        m_program.SaveScreenshot(QString("zel_%1_sysconfig_selected").arg(kDevices));
     }
 
     void modifyDialogCountIsReadable()
     {
+        ClickTab(CToolBarLeftEventImp::ID_TAB_MODIFY_IPS);
         CSearchDevEventImp* view = m_program.Frame()->GetSearchDevEventImp().get();
         bool looked = false;
         bool fits = false;
@@ -145,6 +247,12 @@ private slots:
     void closeButtonEndsTheProgram() { QVERIFY(m_program.Close()); }
 
 private:
+    void ClickTab(int id)
+    {
+        ClickCentre(dynamic_cast<QWidget*>(m_program.Frame()->GetToolBarLeftEventImp()->GetTab(id)));
+        CWholeProgram::Pump(100);
+    }
+
     QTemporaryDir m_dir;
     CWholeProgram m_program;
 };

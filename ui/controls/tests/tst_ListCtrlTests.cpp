@@ -26,6 +26,7 @@ private slots:
     void headerSortsOnlyWhenEnabled();
     void headerToggleIsSharedByColumns();
     void forcedAscendingSort();
+    void sortArrowPointsTheWayTheRowsAreOrdered();
     void rowClickNotifiesRowColumnAndData();
     void doubleClickAndItemChange();
     void selectionStyleIgnoresUnknownModes();
@@ -42,18 +43,22 @@ void ListCtrlTests::newListDefaults()
     QCOMPARE(f.list->item(1, 1)->background().color(), QColor(246, 247, 250));
 }
 
-// A cell whose column holds only buttons has no item; it is drawn in its row's colour all the same.
+// A cell whose column holds only buttons has no item; it is drawn in its row's colour all the same,
+// the alternating colours as well as a conflict's red.
 void ListCtrlTests::cellsWithoutAnItemShowTheirRowsColour()
 {
     ListFixture f;
-    for (const wchar_t* n : {L"a", L"b", L"c"})
+    for (const wchar_t* n : {L"a", L"b", L"c", L"d"})
         f.AddRow(n, 0);
-    for (int r = 0; r < 3; ++r)
+    for (int r = 0; r < 4; ++r)
         delete f.list->takeItem(r, 7);
+    f.list->SetRowColor(2);
+    f.list->SetRowColor(3);
     QVERIFY(ShowActive(&f.parent));
     const QImage shown = f.list->viewport()->grab().toImage();
-    const QColor expected[] = {f.list->EvenRowColour(), f.list->OddRowColour(), f.list->EvenRowColour()};
-    for (int r = 0; r < 3; ++r) {
+    const QColor conflict(230, 110, 100);
+    const QColor expected[] = {f.list->EvenRowColour(), f.list->OddRowColour(), conflict, conflict};
+    for (int r = 0; r < 4; ++r) {
         const QRect cell = f.list->visualRect(f.list->model()->index(r, 7));
         QCOMPARE(shown.pixelColor(cell.center()), expected[r]);
     }
@@ -213,6 +218,61 @@ void ListCtrlTests::forcedAscendingSort()
     QCOMPARE(f.Name(0), std::wstring(L"a"));
     f.ClickHeader(1);
     QCOMPARE(f.Name(0), std::wstring(L"c"));
+}
+
+namespace {
+// +1 when the header section's sort arrow points up (narrow end on top), -1 when it points down,
+// 0 when no arrow is drawn. The arrow is the ink in the section's right half, where the caption
+// does not reach.
+int ArrowDirection(QHeaderView* header, int col)
+{
+    const QImage shown = header->viewport()->grab().toImage();
+    const int left = header->sectionViewportPosition(col) + header->sectionSize(col) / 2;
+    const int right = header->sectionViewportPosition(col) + header->sectionSize(col) - 3;
+    const QColor back = shown.pixelColor(left, 2);
+    std::vector<int> widths;
+    for (int y = 2; y < shown.height() - 2; ++y) {
+        int ink = 0;
+        for (int x = left; x < right; ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            ink += std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) + std::abs(c.blue() - back.blue()) > 120;
+        }
+        if (ink > 0)
+            widths.push_back(ink);
+    }
+    if (widths.size() < 2 || widths.front() == widths.back())
+        return 0;
+    return widths.front() < widths.back() ? 1 : -1;
+}
+} // namespace
+
+// Descending rows show an arrow pointing down, ascending ones an arrow pointing up, however the
+// order came about.
+void ListCtrlTests::sortArrowPointsTheWayTheRowsAreOrdered()
+{
+    ListFixture f;
+    for (const wchar_t* n : {L"b", L"c", L"a"})
+        f.AddRow(n, 0);
+    f.list->SetHeaderSortEnable(1);
+    QVERIFY(ShowActive(&f.parent));
+    QHeaderView* header = f.list->horizontalHeader();
+    struct Step {
+        const char* what;
+        std::function<void()> sort;
+        const wchar_t* first;
+        int arrow;
+    };
+    const Step steps[] = {
+        {"first click", [&] { f.ClickHeader(1); }, L"c", -1},
+        {"second click", [&] { f.ClickHeader(1); }, L"a", 1},
+        {"third click", [&] { f.ClickHeader(1); }, L"c", -1},
+        {"forced ascending", [&] { f.list->EmitHeadClickFun(1); }, L"a", 1},
+    };
+    for (const Step& s : steps) {
+        s.sort();
+        QCOMPARE(f.Name(0), std::wstring(s.first));
+        QVERIFY2(ArrowDirection(header, 1) == s.arrow, s.what);
+    }
 }
 
 void ListCtrlTests::rowClickNotifiesRowColumnAndData()
