@@ -1,13 +1,10 @@
 // The Qt main window behind CVXDialog: a frameless QMainWindow with the dialog's
 // skin, events, dispatch and timers, plus a menu bar reporting to the sink, its
-// own maximise over the work area and a Cancel path that closes the window.
+// own maximise over the work area, key releases and a Cancel path that closes the window.
 // GUI thread only; other threads reach it through PostVXMessage.
 #pragma once
 
-#include "ui/VXDialog.h"
-#include "ui/VXWindowEvents.h"
-#include "ui/VXWindowSkin.h"
-#include "ui/VXWindowTimers.h"
+#include "ui/VXWindowImpl.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -18,50 +15,24 @@ class QAbstractAnimation;
 class QAction;
 class QMenu;
 
-class CVXQTMainWindow : public QMainWindow, public CVXDialog {
+class CVXQTMainWindow : public CVXWindowImpl<CVXQTMainWindow, QMainWindow> {
     Q_OBJECT
 
 public:
     CVXQTMainWindow(IVXDialogEvent* pSink, QWidget* pParent = nullptr);
-    ~CVXQTMainWindow() override;
 
-    int CreateDlg(void* pParam) override;
-    int DoModalDlg() override;
-    int Create(const wchar_t* pszTitle, void* pParent) override;
-    void ShowWindow(int bShow) override;
-    void MoveWindow(RECT* lpRect) override;
-    void MoveWindow(int x, int y, int nWidth, int nHeight) override;
-    void MFCOK() override;
-    void MFCCancel() override;
+    // No modal run.
+    int DoModalDlg() override { return -1; }
     void CenterWindow(void** pAlternateOwner) override;
-    void SetSkin(DialogStyle* pStyle) override;
-    void Screen2Client(POINT* lpPoint) override;
-    void Screen2Client(RECT* lpRect) override;
-    void GetDlgClientRect(RECT* lpRect) override;
-    void GetDlgWindowRect(RECT* lpRect) override;
-    void SendDlgMessage(UINT message, UINT wParam, LONG lParam) override;
     int IsDlgZoomed() override;
-    void SetDrawBackGround(int bDraw) override;
-    int DlgIsWindow() override;
-    int SetDlgWindowPos(void* pInsertAfter, int x, int y, int cx, int cy, UINT nFlags) override;
     int ModifyDlgStyleEx(ULONG dwRemove, ULONG dwAdd, UINT nFlags) override;
     void SetWindowTextW(const wchar_t* pszText) override;
-    void SetDlgIcon(UINT nIconID) override;
-    void SetDlgIcon(const wchar_t* pszPath) override;
-    int IsDlgVisible() override;
-    void EnableNcLBtnDown(int bEnable) override;
-    UINT SetDlgTimer(UINT nIDEvent, UINT nElapse) override;
-    int KillDlgTimer(UINT nIDEvent) override;
-    void SetSizeRoundCorner(const wchar_t* pszRadii) override;
-    void MacShowFullScreen(bool bFull) override;
-    void MacShowMinimize(bool bMin) override;
     void MacShowMaximize(bool bMax) override;
     void AddMenuMac(const wchar_t* pszText, int nMenuID) override;
     void AddMenuAction(const wchar_t* pszText, int nActionID, int nMenuID) override;
 
-    const CVXWindowSkin& Skin() const { return m_skin; }
-
 signals:
+    // The title bar's, declared here as moc gives a template no signals.
     void sgnClose();
     void sgnMaximized();
     void sgnMinimized();
@@ -73,38 +44,19 @@ public slots:
     void Ontriggered(QAction* pAction);
 
 protected:
-    virtual void OnOK();
-    virtual void OnCancel();
+    void OnOK() override;
+    void OnCancel() override;
+    QString IconFile(const QString& strPath) const override;
+    bool CountsAsMaximized() const override;
 
-    void timerEvent(QTimerEvent* pEvent) override;
-    void customEvent(QEvent* pEvent) override;
-    void mousePressEvent(QMouseEvent* pEvent) override;
-    void mouseReleaseEvent(QMouseEvent* pEvent) override;
-    void mouseMoveEvent(QMouseEvent* pEvent) override;
-    void keyPressEvent(QKeyEvent* pEvent) override;
     void keyReleaseEvent(QKeyEvent* pEvent) override;
-    void focusInEvent(QFocusEvent* pEvent) override;
-    void focusOutEvent(QFocusEvent* pEvent) override;
-    void enterEvent(QEnterEvent* pEvent) override;
-    void leaveEvent(QEvent* pEvent) override;
-    void paintEvent(QPaintEvent* pEvent) override;
-    void resizeEvent(QResizeEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
-    void dragEnterEvent(QDragEnterEvent* pEvent) override;
-    void dropEvent(QDropEvent* pEvent) override;
-    void showEvent(QShowEvent* pEvent) override;
 
 private:
-    void SetCaptionText(const wchar_t* pszText);
-
-    CVXWindowSkin m_skin;
-    CVXWindowEvents m_events{m_skin, &VXMainWindowKeyCode};
-    QSize m_rememberedSize{-1, -1};
-    bool m_bNcLBtnDown = true;
-    QPoint m_centerPos{0, 0};
-    CVXWindowTimers m_timers;
     std::map<int, QMenu*> m_menus;
     QRect m_normalGeometry;
     QAbstractAnimation* m_pAnimation = nullptr;
     bool m_bMaximized = false;
 };
+
+extern template class CVXWindowImpl<CVXQTMainWindow, QMainWindow>;
