@@ -4,10 +4,10 @@
 // GUI thread only.
 //
 // Where they are defined:
-//   windows and media      ui/VXFactory.cpp
-//   controls               ui/controls/ControlFactory.cpp (CreateVXButton ... CreateVXIPAddressCtrl,
-//                          ShowVXFileDialog); ui/controls/CMakeLists.txt adds its sources to
-//                          kw_ui with target_sources(kw_ui PRIVATE ...).
+//   windows                ui/VXFactory.cpp (kw_ui)
+//   controls               ui/controls/ControlFactory.cpp (kw_ui_controls: CreateVXButton ...
+//                          CreateVXIPAddressCtrl, ShowVXFileDialog)
+//   media                  ui/media/MediaFactory.cpp (kw_ui_media)
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -111,7 +111,7 @@ int ShowVXFileDialog(wchar_t* pFolderRecord, wchar_t* pFileBuffer, int nFileBuff
 CVXTabCtrl* CreateVXTabCtrl();
 CVXMonthCalCtrl* CreateVXMonthCalCtrl();
 
-// Media widgets (null while the media widgets are not part of the build).
+// Media widgets (ui/media/, built into kw_ui_media; a program that calls these links it).
 CVXPlayProgressPanel* CreateVXPlayProgressPanel(IPlayProgressEvent* pSink);
 CVXVideoWindow* CreateVXVideoWindow(int nMode, IVXVideoWindowEvent* pSink, int nMaxRows, int nMaxCols);
 CVXNumSpiner* CreateVXNumSpiner(IVXNumSpinerEvent* pSink);

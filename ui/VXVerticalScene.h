@@ -3,32 +3,13 @@
 // of the interface itself does nothing.
 #pragma once
 
-#include "platform/WinTypes.h"
 #include "ui/VXTypes.h"
-#include "ui/VXSkinStyles.h"
+#include "ui/VXVerticalSceneBase.h"
+#include "ui/VXVerticalSceneSink.h"
 
-// nWhich 1: distance to the near edge of the covered zone; 0: to its far edge (metres).
-class IVXVerticalSceneEvent {
-public:
-    virtual void OnDistanceChanged(int /*nWhich*/, double /*dMetres*/) {}
-    virtual void OnCoverageChanged(double /*dAboveGround*/, double /*dNearShare*/, double /*dFarShare*/,
-                                   double /*dAboveGround2*/)
-    {
-    }
-    virtual int OnCameraChanged(double /*dTilt*/, double /*dHeight*/) { return 0; }
-    virtual void OnViewAngleChanged(double /*dHFov*/) {}
-};
+class IVXVerticalSceneEvent : public IVXVerticalSceneSink<0> {};
 
-class IVXVerticalSceneCEvent {
-public:
-    virtual void OnDistanceChanged(int /*nWhich*/, double /*dMetres*/) {}
-    virtual void OnCoverageChanged(double /*dAboveGround*/, double /*dNearShare*/, double /*dFarShare*/,
-                                   double /*dAboveGround2*/)
-    {
-    }
-    virtual int OnCameraChanged(double /*dTilt*/, double /*dHeight*/) { return 0; }
-    virtual void OnViewAngleChanged(double /*dHFov*/) {}
-};
+class IVXVerticalSceneCEvent : public IVXVerticalSceneSink<1> {};
 
 // Internal sink of the scenes' draggable markers: the marker's type and its clamped
 // coordinate in the scene.
@@ -38,51 +19,15 @@ public:
     virtual void OnSliderMoved(int /*nType*/, double /*dPosition*/) {}
 };
 
-class CVXVerticalScene {
+class CVXVerticalScene : public CVXVerticalSceneBase<IVXVerticalSceneEvent> {
 public:
-    CVXVerticalScene(IVXVerticalSceneEvent* pSink = nullptr) : m_pSink(pSink) {}
-    CVXVerticalScene(const CVXVerticalScene&) = default;
-    CVXVerticalScene& operator=(const CVXVerticalScene&) = default;
-    virtual ~CVXVerticalScene() = default;
-
-    virtual int Create(const wchar_t* /*pszTitle*/, ULONG /*dwStyle*/, const RECT& /*rect*/, void* /*pParent*/, UINT /*nID*/) { return 1; }
-    virtual void SetCursor() {}
-    virtual int SetSkin(ImageVericalStyle* /*pStyle*/) { return 1; }
-    virtual void ShowWindow(int /*bShow*/) {}
-    virtual void MoveWindow(RECT* /*lpRect*/) {}
-    virtual void MoveWindow(int /*x*/, int /*y*/, int /*nWidth*/, int /*nHeight*/) {}
-    virtual void SetObjectDW(int /*nDistance*/, int /*nWidth*/) {}
-    virtual void SetRealXY(int /*x*/, int /*y*/) {}
-    virtual void SetVirtualHeight(double /*dHeight*/) {}
-    virtual void SetRes(int /*nWidth*/, int /*nHeight*/) {}
-
-    IVXVerticalSceneEvent* GetSink() const { return m_pSink; }
-
-protected:
-    IVXVerticalSceneEvent* m_pSink;
+    CVXVerticalScene(IVXVerticalSceneEvent* pSink = nullptr) : CVXVerticalSceneBase(pSink) {}
 };
 
-class CVXVerticalSceneC {
+// The variant with a given view angle: SetParam after the shared operations.
+class CVXVerticalSceneC : public CVXVerticalSceneBase<IVXVerticalSceneCEvent> {
 public:
-    CVXVerticalSceneC(IVXVerticalSceneCEvent* pSink = nullptr) : m_pSink(pSink) {}
-    CVXVerticalSceneC(const CVXVerticalSceneC&) = default;
-    CVXVerticalSceneC& operator=(const CVXVerticalSceneC&) = default;
-    virtual ~CVXVerticalSceneC() = default;
+    CVXVerticalSceneC(IVXVerticalSceneCEvent* pSink = nullptr) : CVXVerticalSceneBase(pSink) {}
 
-    virtual int Create(const wchar_t* /*pszTitle*/, ULONG /*dwStyle*/, const RECT& /*rect*/, void* /*pParent*/, UINT /*nID*/) { return 1; }
-    virtual void SetCursor() {}
-    virtual int SetSkin(ImageVericalStyle* /*pStyle*/) { return 1; }
-    virtual void ShowWindow(int /*bShow*/) {}
-    virtual void MoveWindow(RECT* /*lpRect*/) {}
-    virtual void MoveWindow(int /*x*/, int /*y*/, int /*nWidth*/, int /*nHeight*/) {}
-    virtual void SetObjectDW(int /*nDistance*/, int /*nWidth*/) {}
-    virtual void SetRealXY(int /*x*/, int /*y*/) {}
-    virtual void SetVirtualHeight(double /*dHeight*/) {}
-    virtual void SetRes(int /*nWidth*/, int /*nHeight*/) {}
     virtual void SetParam(double /*d1*/, double /*d2*/, double /*d3*/) {}
-
-    IVXVerticalSceneCEvent* GetSink() const { return m_pSink; }
-
-protected:
-    IVXVerticalSceneCEvent* m_pSink;
 };
