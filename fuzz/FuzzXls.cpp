@@ -3,13 +3,14 @@
 
 #include "persist/XlsChildReader.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <cstdio>
 
 KW_FUZZ_TARGET(xls)
 {
-    const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    std::FILE* sink = std::fopen("/dev/null", "wbe");
+    if (!sink)
+        return 0;
     kwxls::WriteXlsRecords(FuzzInputFile(data, size, ".xls"), sink, 9, 255);
-    close(sink);
+    std::fclose(sink);
     return 0;
 }

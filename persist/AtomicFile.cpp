@@ -1,7 +1,9 @@
 #include "persist/AtomicFile.h"
 
-#include <cerrno>
-#include <sys/stat.h>
+#include "platform/FileEntries.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace kwpersist {
 
@@ -14,12 +16,12 @@ bool MakeParentDirs(const std::string& path)
     for (size_t i = 1; i <= dir.size(); ++i) {
         if (i == dir.size() || dir[i] == '/') {
             const std::string part = dir.substr(0, i);
-            if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
+            if (MakeDirectory(part, 0755) == MakeDirectoryResult::Failed)
                 return false;
         }
     }
-    struct stat st {};
-    return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    std::error_code ec;
+    return std::filesystem::is_directory(dir, ec);
 }
 
 SaveFileResult WriteFileAtomically(const std::string& path, const std::string& data)

@@ -1,15 +1,16 @@
 #include "persist/ProtectedText.h"
 
+#include "platform/FileDescriptor.h"
+#include "platform/FileEntries.h"
 #include "runtime/ProgramFamily.h"
 
 #include <sodium.h>
 
-#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace kwpersist {
@@ -29,19 +30,17 @@ std::string ConfigHome()
 
 bool MakeDir(const std::string& path)
 {
-    if (mkdir(path.c_str(), 0700) == 0 || errno == EEXIST)
-        return true;
-    return false;
+    return MakeDirectory(path, 0700) != MakeDirectoryResult::Failed;
 }
 
 bool ReadKey(const std::string& path, unsigned char* key)
 {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = OpenFileDescriptor(path.c_str(), kOpenRead);
     if (fd < 0)
         return false;
-    ssize_t n = read(fd, key, crypto_secretbox_KEYBYTES);
-    close(fd);
-    return n == static_cast<ssize_t>(crypto_secretbox_KEYBYTES);
+    long n = ReadFileDescriptor(fd, key, crypto_secretbox_KEYBYTES);
+    CloseFileDescriptor(fd);
+    return n == static_cast<long>(crypto_secretbox_KEYBYTES);
 }
 
 
@@ -49,15 +48,15 @@ bool ReadKey(const std::string& path, unsigned char* key)
 std::string WriteNewKeyFile(const std::string& path, unsigned char* key)
 {
     std::string tmp = path + ".XXXXXX";
-    int fd = mkstemp(tmp.data());
+    int fd = CreateUniqueFile(tmp);
     if (fd < 0)
         return std::string();
     crypto_secretbox_keygen(key);
-    ssize_t n = write(fd, key, crypto_secretbox_KEYBYTES);
-    bool ok = fchmod(fd, 0600) == 0 && n == static_cast<ssize_t>(crypto_secretbox_KEYBYTES) && fsync(fd) == 0;
-    close(fd);
+    long n = WriteFileDescriptor(fd, key, crypto_secretbox_KEYBYTES);
+    bool ok = MakeFileOwnerOnly(fd) && n == static_cast<long>(crypto_secretbox_KEYBYTES) && SyncFileDescriptor(fd);
+    CloseFileDescriptor(fd);
     if (!ok) {
-        unlink(tmp.c_str());
+        RemoveFile(tmp);
         return std::string();
     }
     return tmp;
@@ -81,14 +80,16 @@ bool GetKey(unsigned char* key, bool create)
     const std::string tmp = WriteNewKeyFile(path, key);
     if (tmp.empty())
         return false;
-    bool ok = link(tmp.c_str(), path.c_str()) == 0;
-    if (!ok && errno == EEXIST) {
+    std::error_code linked;
+    std::filesystem::create_hard_link(tmp, path, linked);
+    bool ok = !linked;
+    if (linked == std::errc::file_exists) {
         ok = ReadKey(path, key);  // another process was first
         // A damaged key file protects nothing any more; the new key takes its place.
         if (!ok && ReadKey(tmp, key))
-            ok = rename(tmp.c_str(), path.c_str()) == 0;
+            ok = std::rename(tmp.c_str(), path.c_str()) == 0;
     }
-    unlink(tmp.c_str());
+    RemoveFile(tmp);
     return ok;
 }
 

@@ -1,10 +1,8 @@
 #include "persist/XlsChildReader.h"
 
 #include <freexl.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -23,7 +21,7 @@ struct FreexlHandle {
 
 class RecordWriter {
 public:
-    explicit RecordWriter(int fd) : m_fd(fd) {}
+    explicit RecordWriter(std::FILE* file) : m_file(file) {}
     ~RecordWriter() { Flush(); }
 
     void Byte(char c) { m_buf.push_back(c); }
@@ -36,27 +34,19 @@ public:
         if (m_buf.size() >= 65536)
             Flush();
     }
+    // Hands what is buffered on to the file at once, so the reader sees it as it is read.
     bool Flush()
     {
-        const char* p = m_buf.data();
-        size_t n = m_buf.size();
-        while (n > 0 && m_ok) {
-            const ssize_t w = ::write(m_fd, p, n);
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0) {
-                m_ok = false;
-                break;
-            }
-            p += w;
-            n -= static_cast<size_t>(w);
-        }
+        if (m_ok && !m_buf.empty() && std::fwrite(m_buf.data(), 1, m_buf.size(), m_file) != m_buf.size())
+            m_ok = false;
+        if (m_ok && std::fflush(m_file) != 0)
+            m_ok = false;
         m_buf.clear();
         return m_ok;
     }
 
 private:
-    int m_fd;
+    std::FILE* m_file;
     std::vector<char> m_buf;
     bool m_ok = true;
 };
@@ -75,7 +65,7 @@ std::string Cut(const char* text, size_t maxBytes)
 
 }  // namespace
 
-int WriteXlsRecords(const std::string& path, int fd, int maxColumn, size_t maxTextBytes)
+int WriteXlsRecords(const std::string& path, std::FILE* file, int maxColumn, size_t maxTextBytes)
 {
     FreexlHandle xl;
     if (freexl_open(path.c_str(), &xl.handle) != FREEXL_OK)
@@ -83,7 +73,7 @@ int WriteXlsRecords(const std::string& path, int fd, int maxColumn, size_t maxTe
     unsigned int count = 0;
     if (freexl_get_info(xl.handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0)
         return 1;
-    RecordWriter out(fd);
+    RecordWriter out(file);
     for (unsigned int i = 0; i < count && i < 0xFFFF; ++i) {
         const char* name = nullptr;
         if (freexl_get_worksheet_name(xl.handle, static_cast<unsigned short>(i), &name) != FREEXL_OK)

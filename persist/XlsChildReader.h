@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace kwxls {
@@ -23,10 +24,10 @@ enum Record : char {
 constexpr uint32_t kMaxRow = 65536;
 constexpr uint32_t kMaxColumn = 256;
 
-// Reads the workbook at path and writes its records to out (the child's work). Cells past the
+// Reads the workbook at path and writes its records to file (the child's work). Cells past the
 // sheet limits and columns past maxColumn (when above 0) are skipped, texts cut to
 // maxTextBytes (when above 0).
 // Returns 0 when the whole file was written, 1 when it is no readable workbook.
-int WriteXlsRecords(const std::string& path, int fd, int maxColumn, size_t maxTextBytes);
+int WriteXlsRecords(const std::string& path, std::FILE* file, int maxColumn, size_t maxTextBytes);
 
 }  // namespace kwxls

@@ -3,22 +3,12 @@
 #include "persist/WorkbookFile.h"
 
 #include "persist/XlsChildReader.h"
+#include "platform/ChildProcess.h"
 #include "platform/ModulePath.h"
-
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <string>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -26,7 +16,6 @@ namespace {
 constexpr std::chrono::milliseconds kTimeLimit{5000};
 constexpr long kResidentLimitKB = 80 * 1024;
 constexpr size_t kStreamLimit = 64u * 1024u * 1024u;
-constexpr int kPollMs = 10;
 
 std::string ReaderPath()
 {
@@ -36,17 +25,6 @@ std::string ReaderPath()
     std::string dir(self);
     const size_t slash = dir.find_last_of('/');
     return slash == std::string::npos ? std::string() : dir.substr(0, slash) + "/kwxlsreader";
-}
-
-// The child's resident size in KiB; 0 when it cannot be read.
-long ResidentKB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.compare(0, 6, "VmRSS:") == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return 0;
 }
 
 // Builds the workbook from the child's records as they arrive.
@@ -149,74 +127,16 @@ private:
 
 WorkbookReadResult ReadXlsFile(const std::string& path, CWorkbook& book, const WorkbookReadLimits& limits)
 {
-    const std::string reader = ReaderPath();
-    if (reader.empty() || access(reader.c_str(), X_OK) != 0)
-        return WorkbookReadResult::NotWorkbook;
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
-        return WorkbookReadResult::NotWorkbook;
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    const std::string maxColumn = std::to_string(limits.maxColumn);
-    const std::string maxText = std::to_string(limits.maxTextBytes);
-    std::vector<char*> argv = {const_cast<char*>(reader.c_str()), const_cast<char*>(path.c_str()),
-                               const_cast<char*>(maxColumn.c_str()), const_cast<char*>(maxText.c_str()), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, reader.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (spawned != 0) {
-        close(fds[0]);
-        return WorkbookReadResult::NotWorkbook;
-    }
-
     RecordReader records(book, limits);
-    const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
     size_t received = 0;
-    bool ok = true;
-    char buf[65536];
-    for (;;) {
-        pollfd p = {fds[0], POLLIN, 0};
-        const int ready = poll(&p, 1, kPollMs);
-        if (ready > 0) {
-            const ssize_t n = read(fds[0], buf, sizeof buf);
-            if (n == 0)
-                break;  // the child closed its end: it has ended or is ending
-            if (n > 0) {
-                received += static_cast<size_t>(n);
-                if (received > kStreamLimit || !records.Feed(buf, static_cast<size_t>(n))) {
-                    ok = false;
-                    break;
-                }
-            } else if (errno != EINTR) {
-                ok = false;
-                break;
-            }
-        }
-        if (std::chrono::steady_clock::now() > deadline || ResidentKB(pid) > kResidentLimitKB) {
-            ok = false;
-            break;
-        }
-    }
-    close(fds[0]);
-    int status = 0;
-    for (;;) {
-        if (!ok)
-            kill(pid, SIGKILL);
-        const pid_t done = waitpid(pid, &status, ok ? WNOHANG : 0);
-        if (done == pid || (done < 0 && errno != EINTR))
-            break;
-        if (done == 0) {
-            if (std::chrono::steady_clock::now() > deadline)
-                ok = false;
-            else
-                poll(nullptr, 0, kPollMs);
-        }
-    }
-    if (!ok || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !records.Complete())
+    const auto take = [&](const char* data, size_t n) {
+        received += n;
+        return received <= kStreamLimit && records.Feed(data, n);
+    };
+    const int code = RunChildWithLimits(ReaderPath(),
+                                        {path, std::to_string(limits.maxColumn), std::to_string(limits.maxTextBytes)},
+                                        {kTimeLimit, kResidentLimitKB}, take);
+    if (code != 0 || !records.Complete())
         return WorkbookReadResult::NotWorkbook;
     if (limits.maxRows > 0)
         for (int i = 0; i < book.GetSheetCount(); ++i)

@@ -1,14 +1,13 @@
 #include "runtime/CVXFile.h"
 
-#include <cerrno>
+#include "platform/FileDescriptor.h"
+#include "platform/FileEntries.h"
+
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
+#include <filesystem>
 #include <new>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
+#include <system_error>
 
 namespace VX_SOFT_BASE {
 
@@ -17,37 +16,32 @@ namespace {
 const int kClosed = -1;
 const size_t kPathBuffer = 256;
 
-int OpenFlags(DWORD access, DWORD disposition)
+unsigned OpenFlags(DWORD access, DWORD disposition)
 {
-    int flags = 0;
-    bool read = (access & (GENERIC_READ | GENERIC_ALL)) != 0;
-    bool write = (access & (GENERIC_WRITE | GENERIC_ALL)) != 0;
-    if (read && write)
-        flags = O_RDWR;
-    else if (write)
-        flags = O_WRONLY;
-    else
-        flags = O_RDONLY;
+    unsigned flags = 0;
+    if (access & (GENERIC_READ | GENERIC_ALL))
+        flags |= kOpenRead;
+    if (access & (GENERIC_WRITE | GENERIC_ALL))
+        flags |= kOpenWrite;
     switch (disposition) {
-    case CREATE_NEW: flags |= O_CREAT | O_EXCL; break;
-    case CREATE_ALWAYS: flags |= O_CREAT | O_TRUNC; break;
-    case OPEN_ALWAYS: flags |= O_CREAT; break;
-    case TRUNCATE_EXISTING: flags |= O_TRUNC; break;
+    case CREATE_NEW: flags |= kOpenCreate | kOpenExclusive; break;
+    case CREATE_ALWAYS: flags |= kOpenCreate | kOpenTruncate; break;
+    case OPEN_ALWAYS: flags |= kOpenCreate; break;
+    case TRUNCATE_EXISTING: flags |= kOpenTruncate; break;
     default: break;
     }
-    return flags | O_CLOEXEC;
+    return flags;
 }
 
+// A directory itself, not a link to one.
 bool IsDirectory(const char* path)
 {
-    struct stat st;
-    return lstat(path, &st) == 0 && S_ISDIR(st.st_mode);
+    std::error_code ec;
+    return std::filesystem::is_directory(std::filesystem::symlink_status(path, ec));
 }
 
-bool IsDotEntry(const char* name)
-{
-    return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
-}
+// Reads a directory's names in their order, "." and ".." left out.
+using DirectoryIterator = std::filesystem::directory_iterator;
 
 } // namespace
 
@@ -63,7 +57,7 @@ int CVXFile::Open(const char* name, DWORD access, DWORD, DWORD disposition, DWOR
 {
     if (!m_pHandle || !name)
         return 0;
-    int fd = ::open(name, OpenFlags(access, disposition), 0644);
+    int fd = OpenFileDescriptor(name, OpenFlags(access, disposition));
     if (fd < 0)
         return 0;
     Close();
@@ -74,7 +68,7 @@ int CVXFile::Open(const char* name, DWORD access, DWORD, DWORD disposition, DWOR
 void CVXFile::Close()
 {
     if (m_pHandle && *m_pHandle != kClosed) {
-        ::close(*m_pHandle);
+        CloseFileDescriptor(*m_pHandle);
         *m_pHandle = kClosed;
     }
 }
@@ -83,7 +77,7 @@ int CVXFile::Read(void* buffer, DWORD count)
 {
     if (!m_pHandle || *m_pHandle == kClosed || !buffer)
         return 0;
-    ssize_t n = ::read(*m_pHandle, buffer, count);
+    long n = ReadFileDescriptor(*m_pHandle, buffer, count);
     return n > 0 ? static_cast<int>(n) : 0;
 }
 
@@ -91,7 +85,7 @@ int CVXFile::Write(const void* buffer, DWORD count)
 {
     if (!m_pHandle || *m_pHandle == kClosed || !buffer)
         return 0;
-    ssize_t n = ::write(*m_pHandle, buffer, count);
+    long n = WriteFileDescriptor(*m_pHandle, buffer, count);
     return n > 0 ? static_cast<int>(n) : 0;
 }
 
@@ -99,21 +93,21 @@ int CVXFile::Seek(LONGLONG offset, DWORD method)
 {
     if (!m_pHandle || *m_pHandle == kClosed)
         return 0;
-    int whence = SEEK_SET;
+    SeekOrigin origin = SeekOrigin::Start;
     if (method == FILE_CURRENT) {
-        whence = SEEK_CUR;
+        origin = SeekOrigin::Current;
     } else if (method == FILE_END) {
-        whence = SEEK_END;
+        origin = SeekOrigin::End;
         offset = -offset;
     }
-    return ::lseek(*m_pHandle, static_cast<off_t>(offset), whence) < 0 ? 0 : 1;
+    return SeekFileDescriptor(*m_pHandle, offset, origin) < 0 ? 0 : 1;
 }
 
 int CVXFile::GetSize(DWORD* high, DWORD* low)
 {
     if (!m_pHandle || *m_pHandle == kClosed)
         return 0;
-    off_t size = ::lseek(*m_pHandle, 0, SEEK_END);
+    long long size = SeekFileDescriptor(*m_pHandle, 0, SeekOrigin::End);
     if (size < 0)
         return 0;
     if (high)
@@ -130,33 +124,38 @@ int CVXFile::IsClosed() const
 
 int CVXFile::CreateDirectory(const char* path)
 {
-    return path && ::mkdir(path, 0755) == 0 ? 1 : 0;
+    return path && MakeDirectory(path, 0755) == MakeDirectoryResult::Made ? 1 : 0;
 }
 
 int CVXFile::DeleteFile(const char* path)
 {
-    return path && ::unlink(path) == 0 ? 1 : 0;
+    return path && RemoveFile(path) ? 1 : 0;
 }
 
 DWORD CVXFile::GetCurrentDirectory(DWORD size, char* buffer)
 {
-    char tmp[4096];
-    if (!::getcwd(tmp, sizeof(tmp)))
+    const size_t kMaxPath = 4096;
+    std::error_code ec;
+    const std::string cwd = std::filesystem::current_path(ec).string();
+    if (ec || cwd.size() + 1 > kMaxPath)
         return 0;
-    size_t n = std::strlen(tmp);
+    size_t n = cwd.size();
     if (!buffer || n + 1 > size)
         return static_cast<DWORD>(n + 1);
-    std::memcpy(buffer, tmp, n + 1);
+    std::memcpy(buffer, cwd.c_str(), n + 1);
     return static_cast<DWORD>(n);
 }
 
 int CVXFile::GetDiskFreeSpace(const char* directory, ULONGLONG* freeBytes)
 {
-    struct statvfs st;
-    if (!directory || ::statvfs(directory, &st) != 0)
+    if (!directory)
+        return 0;
+    std::error_code ec;
+    const std::filesystem::space_info space = std::filesystem::space(directory, ec);
+    if (ec)
         return 0;
     if (freeBytes)
-        *freeBytes = static_cast<ULONGLONG>(st.f_bavail) * st.f_frsize;
+        *freeBytes = static_cast<ULONGLONG>(space.available);
     return 1;
 }
 
@@ -164,23 +163,22 @@ int CVXFile::DeleteDirectory(const char* path)
 {
     if (!path)
         return 0;
-    DIR* dir = ::opendir(path);
-    if (!dir)
+    std::error_code ec;
+    DirectoryIterator it(path, ec);
+    if (ec)
         return 0;
-    while (struct dirent* entry = ::readdir(dir)) {
-        if (IsDotEntry(entry->d_name))
-            continue;
+    for (; it != DirectoryIterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
         char full[kPathBuffer];
-        int n = std::snprintf(full, sizeof(full), "%s/%s", path, entry->d_name);
+        int n = std::snprintf(full, sizeof(full), "%s/%s", path, name.c_str());
         if (n < 0 || static_cast<size_t>(n) >= sizeof(full))
             continue;
         if (IsDirectory(full))
             DeleteDirectory(full);
         else
-            ::unlink(full);
+            RemoveFile(full);
     }
-    ::closedir(dir);
-    ::rmdir(path);
+    RemoveDirectory(path);
     return 1;
 }
 
@@ -188,16 +186,16 @@ int CVXFile::ListFiles(const char* prefix, std::list<char*>& files, const char* 
 {
     if (!prefix)
         return 0;
-    DIR* dir = ::opendir(*prefix ? prefix : ".");
-    if (!dir)
+    std::error_code ec;
+    DirectoryIterator it(*prefix ? prefix : ".", ec);
+    if (ec)
         return 0;
-    while (struct dirent* entry = ::readdir(dir)) {
-        if (IsDotEntry(entry->d_name))
-            continue;
-        if (pattern && !std::strstr(entry->d_name, pattern))
+    for (; it != DirectoryIterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (pattern && !std::strstr(name.c_str(), pattern))
             continue;
         char full[kPathBuffer];
-        int n = std::snprintf(full, sizeof(full), "%s%s", prefix, entry->d_name);
+        int n = std::snprintf(full, sizeof(full), "%s%s", prefix, name.c_str());
         if (n < 0 || static_cast<size_t>(n) >= sizeof(full))
             continue;
         if (IsDirectory(full)) {
@@ -211,7 +209,6 @@ int CVXFile::ListFiles(const char* prefix, std::list<char*>& files, const char* 
             files.push_back(copy);
         }
     }
-    ::closedir(dir);
     return 1;
 }
 

@@ -3,13 +3,16 @@
 // legacy workbook they import, so a hostile file can harm only this process.
 #include "persist/XlsChildReader.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv)
 {
     if (argc != 4)
         return 2;
+    // The records are buffered already; each batch goes to the pipe in one piece.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     const int maxColumn = std::atoi(argv[2]);
     const long maxText = std::atol(argv[3]);
-    return kwxls::WriteXlsRecords(argv[1], 1, maxColumn, maxText > 0 ? static_cast<size_t>(maxText) : 0);
+    return kwxls::WriteXlsRecords(argv[1], stdout, maxColumn, maxText > 0 ? static_cast<size_t>(maxText) : 0);
 }
