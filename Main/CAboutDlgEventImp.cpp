@@ -2,9 +2,8 @@
 
 #include "Main/CDesktopLauncher.h"
 #include "Main/CMainFrameEventImp.h"
-#include "ui/FillMsgDlgStyle.h"
-#include "Main/StandardDialog.h"
 #include "persist/LanguagePack.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "ui/VXFactory.h"
 #include "ui/VXPictureCtrl.h"
 #include "ui/VXSkinStyles.h"
@@ -15,8 +14,7 @@
 
 namespace {
 
-constexpr UINT kKeyReturn = 13;
-constexpr UINT kKeyEscape = 27;
+constexpr int kWidth = 358;
 constexpr ULONG kWhite = 0xFFFFFF;
 constexpr ULONG kBlue = 0xFF0000;  // Windows colour value: blue in the high byte
 constexpr ULONG kBlack = 0;
@@ -52,27 +50,9 @@ VX_BEGIN_MSGMAP(CAboutDlgEventImp)
     VX_ON_COMMAND(CAboutDlgEventImp::IDC_WEBSITE, OnWebSite)
 VX_END_MSGMAP()
 
-CAboutDlgEventImp::CAboutDlgEventImp(std::weak_ptr<CMainFrameEventImp> mainFrame)
-    : m_wpMainFrame(std::move(mainFrame))
-{
-}
-
-CAboutDlgEventImp::~CAboutDlgEventImp()
-{
-    m_dialog.Reset();
-}
-
-std::shared_ptr<CAboutDlgEventImp> CAboutDlgEventImp::CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame)
-{
-    auto sp = std::make_shared<CAboutDlgEventImp>(std::move(mainFrame));
-    sp->Create();
-    return sp;
-}
-
 int CAboutDlgEventImp::Create()
 {
-    std::shared_ptr<CMainFrameEventImp> frame = m_wpMainFrame.lock();
-    CreateStandardDialog(m_dialog, this, frame ? frame->GetUIWnd() : nullptr, MSGDLG_TITLE_27, L"AboutDlg", L"About", 358, 250);
+    BuildWindow(OwnerWindow(), {L"AboutDlg", L"About", kWidth, 250, MSGDLG_TITLE_27});
     return 0;
 }
 
@@ -96,17 +76,7 @@ void CAboutDlgEventImp::Dlg_OnInit(int bCreateControls)
     if (m_pCopyright)
         m_pCopyright->Create(Translate(L"CopyrightString"), WS_VISIBLE | WS_TABSTOP, RECT{20, 135, 350, 155}, wnd, 0);
 
-    m_pClose = CreateVXButton(this);
-    if (m_pClose) {
-        ImageButtonStyle skin;
-        skin.strNormal = L"close-normal.png";
-        skin.strHover = L"close-hover.png";
-        skin.strPressed = L"close-pressed.png";
-        skin.strDisabled = L"close-disabled.png";
-        m_pClose->SetSkin(&skin);
-        m_pClose->Create(L"", WS_VISIBLE, RECT{333, 2, 357, 26}, wnd, IDC_CLOSE);
-        m_pClose->SetToolTipText(Translate(L"Close"));
-    }
+    m_pClose = CreateDialogCloseButton(this, wnd, kWidth, IDC_CLOSE);
     // Created hidden and never shown: the programs have no web site of their own.
     m_pWebSite = CreateVXButton(this);
     if (m_pWebSite) {
@@ -121,8 +91,7 @@ void CAboutDlgEventImp::Dlg_OnInit(int bCreateControls)
 
 void CAboutDlgEventImp::OnDlgKeyDown(UINT /*nModifier*/, UINT nKey)
 {
-    if ((nKey == kKeyEscape || nKey == kKeyReturn) && m_dialog)
-        m_dialog->MFCCancel();
+    CancelOnKey(nKey);
 }
 
 void CAboutDlgEventImp::SetWebSiteColour(int nID, ULONG colour)

@@ -4,9 +4,8 @@
 // GUI thread only.
 #pragma once
 
-#include "ui/CDialogOwner.h"
+#include "Main/CMainDialog.h"
 #include "ui/VXButton.h"
-#include "ui/VXDialog.h"
 
 #include <memory>
 #include <string>
@@ -15,27 +14,19 @@ class CMainFrameEventImp;
 class CVXPictureCtrl;
 class CVXStatic;
 
-class CAboutDlgEventImp : public IVXDialogEvent, public IVXButtonEvent {
+class CAboutDlgEventImp : public CMainDialog<CAboutDlgEventImp, CMainFrameEventImp>, public IVXButtonEvent {
     VX_DECLARE_MSGMAP()
 
 public:
     enum { IDC_CLOSE = 2, IDC_WEBSITE = 600 };
 
-    explicit CAboutDlgEventImp(std::weak_ptr<CMainFrameEventImp> mainFrame);
-    ~CAboutDlgEventImp() override;
+    using CMainDialog::CMainDialog;
 
-    static std::shared_ptr<CAboutDlgEventImp> CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame);
     int Create();
-    CVXDialog* GetDialog() const { return m_dialog.Get(); }
     CVXButton* GetWebSiteButton() const { return m_pWebSite; }
 
     void Dlg_OnInit(int bCreateControls) override;
-    void Dlg_OnOK() override {}
-    void Dlg_OnCancel() override {}
-    void Dlg_Destroy() override {}
     void OnDlgKeyDown(UINT nModifier, UINT nKey) override;
-    void OnMacMenu(UINT) override {}
-    virtual void OnReserved(int) {}
 
     // Text colour of the web-site button: white pressed, blue hovered, black otherwise.
     void BTN_OnLButtonDown(int nID, UINT nFlags, POINT point) override;
@@ -49,13 +40,11 @@ public:
 private:
     void SetWebSiteColour(int nID, ULONG colour);
 
-    std::weak_ptr<CMainFrameEventImp> m_wpMainFrame;
     CVXPictureCtrl* m_pPicture = nullptr;
     CVXStatic* m_pVersion = nullptr;
     CVXStatic* m_pCopyright = nullptr;
     CVXButton* m_pWebSite = nullptr;
     CVXButton* m_pClose = nullptr;
-    CDialogOwner m_dialog;
 };
 
 // The address the About dialog hands to the browser for a caption: "http://" or

@@ -2,13 +2,11 @@
 
 #include "Main/CMainFrameChildren.h"
 #include "Main/DetailsTexts.h"
-#include "ui/FillMsgDlgStyle.h"
-#include "Main/StandardDialog.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXStreamConvert.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "ui/VXEditCtrl.h"
 #include "ui/VXFactory.h"
-#include "ui/VXSkinStyles.h"
 #include "ui/VXStatic.h"
 #include "runtime/DeviceType.h"
 #include "runtime/TextHelpers.h"
@@ -22,8 +20,7 @@ using VX_SOFT_BASE::CVXStreamConvert;
 
 namespace {
 
-constexpr UINT kKeyReturn = 13;
-constexpr UINT kKeyEscape = 27;
+constexpr int kWidth = 600;
 // Left and vertically centred, so a label sits on the line of its value.
 constexpr UINT kLabelAlign = 0x24;
 
@@ -49,27 +46,9 @@ void SetUtf8(CVXEditCtrl* edit, const std::string& text)
 
 } // namespace
 
-CDetialsDlgEventImp::CDetialsDlgEventImp(std::weak_ptr<CSearchDevEventImp> searchView)
-    : m_wpSearchView(std::move(searchView))
-{
-}
-
-CDetialsDlgEventImp::~CDetialsDlgEventImp()
-{
-    m_dialog.Reset();
-}
-
-std::shared_ptr<CDetialsDlgEventImp> CDetialsDlgEventImp::CreateInstance(std::weak_ptr<CSearchDevEventImp> searchView)
-{
-    auto sp = std::make_shared<CDetialsDlgEventImp>(std::move(searchView));
-    sp->Create();
-    return sp;
-}
-
 int CDetialsDlgEventImp::Create()
 {
-    std::shared_ptr<CSearchDevEventImp> view = m_wpSearchView.lock();
-    CreateStandardDialog(m_dialog, this, view ? view->GetUIWnd() : nullptr, MSGDLG_TITLE_30, L"Details", L"Details", 600, 450);
+    BuildWindow(OwnerWindow(), {L"Details", L"Details", kWidth, 450, MSGDLG_TITLE_30});
     return 0;
 }
 
@@ -92,17 +71,7 @@ void CDetialsDlgEventImp::Dlg_OnInit(int bCreateControls)
             m_pValue[k]->SetObjectName(L"Detail");
         }
     }
-    m_pClose = CreateVXButton(this);
-    if (m_pClose) {
-        m_pClose->Create(L"", WS_VISIBLE, RECT{575, 2, 599, 26}, wnd, IDC_CLOSE);
-        ImageButtonStyle skin;
-        skin.strNormal = L"close-normal.png";
-        skin.strHover = L"close-hover.png";
-        skin.strPressed = L"close-pressed.png";
-        skin.strDisabled = L"close-disabled.png";
-        m_pClose->SetSkin(&skin);
-        m_pClose->SetToolTipText(Translate(L"Close"));
-    }
+    m_pClose = CreateDialogCloseButton(nullptr, wnd, kWidth, IDC_CLOSE);
 }
 
 void CDetialsDlgEventImp::SetDetails(DEVICE_NET_INFO_EX record, uint32_t buildDate)
@@ -127,6 +96,5 @@ void CDetialsDlgEventImp::SetDetails(DEVICE_NET_INFO_EX record, uint32_t buildDa
 
 void CDetialsDlgEventImp::OnDlgKeyDown(UINT /*nModifier*/, UINT nKey)
 {
-    if ((nKey == kKeyEscape || nKey == kKeyReturn) && m_dialog)
-        m_dialog->MFCCancel();
+    CancelOnKey(nKey);
 }

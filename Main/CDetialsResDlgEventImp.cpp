@@ -2,12 +2,11 @@
 
 #include "Main/CMainFrameEventImp.h"
 #include "Main/ConfigResultTexts.h"
-#include "ui/FillMsgDlgStyle.h"
-#include "Main/StandardDialog.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXStreamConvert.h"
+#include "ui/FillMsgDlgStyle.h"
+#include "ui/VXButton.h"
 #include "ui/VXFactory.h"
-#include "ui/VXSkinStyles.h"
 #include "ui/VXStatic.h"
 
 #include <algorithm>
@@ -16,8 +15,6 @@ using VX_SOFT_BASE::CVXStreamConvert;
 
 namespace {
 
-constexpr UINT kKeyReturn = 13;
-constexpr UINT kKeyEscape = 27;
 // Left and vertically centred, so a label sits on the line of its value.
 constexpr UINT kLabelAlign = 0x24;
 // The same, wrapped at word breaks: a value takes as many lines as its text needs.
@@ -41,28 +38,9 @@ const wchar_t* const kLabels[CDetialsResDlgEventImp::ROW_COUNT] = {L"IP", L"Conf
 
 } // namespace
 
-CDetialsResDlgEventImp::CDetialsResDlgEventImp(std::weak_ptr<CMainFrameEventImp> mainFrame)
-    : m_wpMainFrame(std::move(mainFrame))
-{
-}
-
-CDetialsResDlgEventImp::~CDetialsResDlgEventImp()
-{
-    m_dialog.Reset();
-}
-
-std::shared_ptr<CDetialsResDlgEventImp> CDetialsResDlgEventImp::CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame)
-{
-    auto sp = std::make_shared<CDetialsResDlgEventImp>(std::move(mainFrame));
-    sp->Create();
-    return sp;
-}
-
 int CDetialsResDlgEventImp::Create()
 {
-    std::shared_ptr<CMainFrameEventImp> frame = m_wpMainFrame.lock();
-    CreateStandardDialog(m_dialog, this, frame ? frame->GetUIWnd() : nullptr, MSGDLG_TITLE_30, L"Details", L"Details",
-                         kWidth, kHeight);
+    BuildWindow(OwnerWindow(), {L"Details", L"Details", kWidth, kHeight, MSGDLG_TITLE_30});
     return 0;
 }
 
@@ -86,17 +64,7 @@ void CDetialsResDlgEventImp::Dlg_OnInit(int bCreateControls)
             m_pValue[k]->SetTextAlignFlag(kValueAlign);
         }
     }
-    m_pClose = CreateVXButton(this);
-    if (m_pClose) {
-        m_pClose->Create(L"", WS_VISIBLE, RECT{kWidth - 1 - kCloseSize, 2, kWidth - 1, 2 + kCloseSize}, wnd, IDC_CLOSE);
-        ImageButtonStyle skin;
-        skin.strNormal = L"close-normal.png";
-        skin.strHover = L"close-hover.png";
-        skin.strPressed = L"close-pressed.png";
-        skin.strDisabled = L"close-disabled.png";
-        m_pClose->SetSkin(&skin);
-        m_pClose->SetToolTipText(Translate(L"Close"));
-    }
+    m_pClose = CreateDialogCloseButton(nullptr, wnd, kWidth, IDC_CLOSE);
 }
 
 void CDetialsResDlgEventImp::SetValues(const std::wstring& address, const std::wstring& type,
@@ -158,6 +126,5 @@ void CDetialsResDlgEventImp::SetConfigResult(const wchar_t* address, int type, i
 
 void CDetialsResDlgEventImp::OnDlgKeyDown(UINT /*nModifier*/, UINT nKey)
 {
-    if ((nKey == kKeyEscape || nKey == kKeyReturn) && m_dialog)
-        m_dialog->MFCCancel();
+    CancelOnKey(nKey);
 }

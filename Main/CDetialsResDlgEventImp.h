@@ -5,27 +5,23 @@
 // lines as it needs and the dialog grows to show it whole. GUI thread only.
 #pragma once
 
-#include "ui/CDialogOwner.h"
-#include "ui/VXButton.h"
-#include "ui/VXDialog.h"
+#include "Main/CMainDialog.h"
 
 #include <memory>
 #include <string>
 
 class CMainFrameEventImp;
+class CVXButton;
 class CVXStatic;
 
-class CDetialsResDlgEventImp : public IVXDialogEvent, public IVXButtonEvent {
+class CDetialsResDlgEventImp : public CMainDialog<CDetialsResDlgEventImp, CMainFrameEventImp> {
 public:
     enum { IDC_CLOSE = 2 };
     enum { ROW_ADDRESS, ROW_TYPE, ROW_RESULT, ROW_COUNT };
 
-    explicit CDetialsResDlgEventImp(std::weak_ptr<CMainFrameEventImp> mainFrame);
-    ~CDetialsResDlgEventImp() override;
+    using CMainDialog::CMainDialog;
 
-    static std::shared_ptr<CDetialsResDlgEventImp> CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame);
     int Create();
-    CVXDialog* GetDialog() const { return m_dialog.Get(); }
 
     // address: UTF-8; the two texts are shown as given.
     void SetResultText(const char* address, std::wstring typeText, std::wstring resultText);
@@ -34,25 +30,13 @@ public:
     CVXStatic* GetValue(int row) const { return row >= 0 && row < ROW_COUNT ? m_pValue[row] : nullptr; }
 
     void Dlg_OnInit(int bCreateControls) override;
-    void Dlg_OnOK() override {}
-    void Dlg_OnCancel() override {}
-    void Dlg_Destroy() override {}
     void OnDlgKeyDown(UINT nModifier, UINT nKey) override;
-    void OnMacMenu(UINT) override {}
-    virtual void OnReserved(int) {}
-
-    void BTN_OnLButtonDown(int, UINT, POINT) override {}
-    void BTN_OnLButtonUp(int, UINT, POINT) override {}
-    void BTN_OnMouseMove(int, UINT, POINT) override {}
-    void BTN_OnMouseLeave(int, UINT, LONG) override {}
 
 private:
     void SetValues(const std::wstring& address, const std::wstring& type, const std::wstring& result);
     void LayOutRows();
 
-    std::weak_ptr<CMainFrameEventImp> m_wpMainFrame;
     CVXStatic* m_pLabel[ROW_COUNT] = {};
     CVXStatic* m_pValue[ROW_COUNT] = {};
     CVXButton* m_pClose = nullptr;
-    CDialogOwner m_dialog;
 };

@@ -5,8 +5,9 @@
 #include "Main/CMainFrameChildren.h"
 #include "Main/CMainFrameEventImp.h"
 #include "Main/DeviceFamily.h"
-#include "ui/FillMsgDlgStyle.h"
 #include "Main/RecordText.h"
+#include "Main/SearchDialogParts.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "persist/LanguagePack.h"
 #include "runtime/IPAddress.h"
 #include "runtime/MessageBox.h"
@@ -20,18 +21,6 @@
 
 namespace {
 constexpr UINT kAlignLabel = 36;
-
-// At most 15 bytes of the UTF-8 form of text, cut at a character boundary.
-std::string CutUtf8(const QString& text)
-{
-    std::string utf8 = text.toUtf8().toStdString();
-    if (utf8.size() <= 15)
-        return utf8;
-    size_t n = 15;
-    while (n > 0 && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80)
-        --n;
-    return utf8.substr(0, n);
-}
 } // namespace
 
 VX_BEGIN_MSGMAP(CLoginDevEventImp)
@@ -39,40 +28,13 @@ VX_BEGIN_MSGMAP(CLoginDevEventImp)
     VX_ON_COMMAND(IDC_OK, OnBtnOK)
 VX_END_MSGMAP()
 
-std::shared_ptr<CLoginDevEventImp> CLoginDevEventImp::CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame)
-{
-    auto dialog = std::make_shared<CLoginDevEventImp>(std::move(mainFrame));
-    dialog->Create();
-    return dialog;
-}
-
-CLoginDevEventImp::CLoginDevEventImp(std::weak_ptr<CMainFrameEventImp> mainFrame)
-    : m_wpMainFrame(std::move(mainFrame))
-{
-}
-
-CLoginDevEventImp::~CLoginDevEventImp() = default;
-
 int CLoginDevEventImp::Create()
 {
     m_spLogic = std::make_shared<CLoginDevLogic>(std::weak_ptr<ILoginDevResultSink>(shared_from_this()));
-    auto mainFrame = m_wpMainFrame.lock();
+    auto mainFrame = m_wpOwner.lock();
     if (!mainFrame || !mainFrame->GetMainWindow())
         return 0;
-    DialogStyle style;
-    FillMsgDlgStyle(&style, MSGDLG_TITLE_30);
-    m_dialog.Reset(CreateVXDialog(this, mainFrame->GetMainWindow()->GetUIWnd(), 0));
-    CVXDialog* dialog = m_dialog.Get();
-    if (!dialog)
-        return 0;
-    dialog->SetSkin(&style);
-    dialog->MoveWindow(0, 0, 520, 320);
-    dialog->Create(L"Manual Add", nullptr);
-    dialog->SetWindowTextW(Translate(L"Manual Add"));
-    dialog->CenterWindow(nullptr);
-    dialog->SetDrawBackGround(1);
-    dialog->ShowWindow(0);
-    return 1;
+    return BuildWindow(mainFrame->GetMainWindow()->GetUIWnd(), {L"Manual Add", L"Manual Add", 520, 320, MSGDLG_TITLE_30});
 }
 
 void CLoginDevEventImp::Dlg_OnInit(int bCreateControls)
@@ -84,17 +46,7 @@ void CLoginDevEventImp::Dlg_OnInit(int bCreateControls)
     m_dialog->GetDlgClientRect(&client);
     const LONG w = client.right;
 
-    m_pClose = CreateVXButton(nullptr);
-    if (m_pClose) {
-        ImageButtonStyle skin;
-        skin.strNormal = L"close-normal.png";
-        skin.strHover = L"close-hover.png";
-        skin.strPressed = L"close-pressed.png";
-        skin.strDisabled = L"close-disabled.png";
-        m_pClose->SetSkin(&skin);
-        m_pClose->Create(L"", WS_VISIBLE, RECT{w - 25, 2, w - 1, 26}, parent, IDC_CLOSE);
-        m_pClose->SetToolTipText(Translate(L"Close"));
-    }
+    m_pClose = CreateDialogCloseButton(nullptr, parent, static_cast<int>(w), IDC_CLOSE);
     auto label = [&](const wchar_t* text, LONG top) {
         CVXStatic* s = CreateVXStatic(nullptr);
         if (s) {
@@ -119,16 +71,7 @@ void CLoginDevEventImp::Dlg_OnInit(int bCreateControls)
     m_pPassword = edit(IDC_PASSWORD, 162, true);
     m_pPortLabel = label(L"Port", 200);
     m_pPort = edit(IDC_PORT, 202, false);
-    m_pOK = CreateVXButton(nullptr);
-    if (m_pOK) {
-        ImageButtonStyle skin;
-        skin.strNormal = L"btn_nor.png";
-        skin.strHover = L"btn_over.png";
-        skin.strPressed = L"btn_down.png";
-        skin.strDisabled = L"btn-dis.png";
-        m_pOK->SetSkin(&skin);
-        m_pOK->Create(Translate(L"OK"), WS_CHILD | WS_VISIBLE, RECT{370, 267, 450, 297}, parent, IDC_OK);
-    }
+    m_pOK = CreateDialogOKButton(nullptr, parent, RECT{370, 267, 450, 297}, IDC_OK, L"btn-dis.png");
 }
 
 void CLoginDevEventImp::EDIT_OnTextChange(UINT nID, wchar_t* pszText)
@@ -156,7 +99,7 @@ void CLoginDevEventImp::EDIT_OnTextChange(UINT nID, wchar_t* pszText)
             normal = digits;
         }
     } else {
-        normal = QString::fromUtf8(CutUtf8(text).c_str()).toStdWString();
+        normal = QString::fromUtf8(CutTo15Bytes(text).c_str()).toStdWString();
     }
     // Setting the text reports a change again, which then finds it normal.
     if (normal != text.toStdWString())
@@ -172,8 +115,7 @@ void CLoginDevEventImp::ShowBox(const std::wstring& text, const std::wstring& ti
 
 void CLoginDevEventImp::OnBtnClose()
 {
-    if (m_dialog)
-        m_dialog->MFCCancel();
+    Cancel();
 }
 
 bool CLoginDevEventImp::IsLoggingIn() const
@@ -197,7 +139,7 @@ void CLoginDevEventImp::OnBtnOK()
         return;
     }
     const std::string address = QString("%1.%2.%3.%4").arg(b[0]).arg(b[1]).arg(b[2]).arg(b[3]).toStdString();
-    auto mainFrame = m_wpMainFrame.lock();
+    auto mainFrame = m_wpOwner.lock();
     auto deviceList = mainFrame ? mainFrame->GetDeviceListUILogic() : nullptr;
     if (deviceList) {
         const DEVICE_LIST devices = *deviceList->GetDeviceList();
@@ -214,10 +156,10 @@ void CLoginDevEventImp::OnBtnOK()
     }
     wchar_t buffer[17] = {};
     m_pUser ? m_pUser->GetWindowTextW(buffer, 16) : 0;
-    const std::string user = CutUtf8(QString::fromWCharArray(buffer));
+    const std::string user = CutTo15Bytes(QString::fromWCharArray(buffer));
     std::memset(buffer, 0, sizeof buffer);
     m_pPassword ? m_pPassword->GetWindowTextW(buffer, 16) : 0;
-    const std::string password = CutUtf8(QString::fromWCharArray(buffer));
+    const std::string password = CutTo15Bytes(QString::fromWCharArray(buffer));
     std::memset(buffer, 0, sizeof buffer);
     m_pPort ? m_pPort->GetWindowTextW(buffer, 16) : 0;
     int port = 0;
@@ -229,8 +171,7 @@ void CLoginDevEventImp::OnBtnOK()
     m_strUser = user;
     m_strPassword = password;
     m_strAddress = address;
-    if (m_dialog)
-        m_dialog->MFCOK();
+    Accept();
 }
 
 void CLoginDevEventImp::Task_LoginDev_Ret(int loginId, int /*error*/)
@@ -281,7 +222,7 @@ void CLoginDevEventImp::CollectResult()
 
 void CLoginDevEventImp::HandToSearch() const
 {
-    auto mainFrame = m_wpMainFrame.lock();
+    auto mainFrame = m_wpOwner.lock();
     if (auto search = mainFrame ? mainFrame->GetSearchDevEventImp() : nullptr)
         search->ManualAdd(m_strAddress);
 }
@@ -346,7 +287,7 @@ void CLoginDevEventImp::FinishManualAdd(int interfaceIndex)
         return;
     }
     dev->bManualAdd = 1;
-    auto mainFrame = m_wpMainFrame.lock();
+    auto mainFrame = m_wpOwner.lock();
     if (auto deviceList = mainFrame ? mainFrame->GetDeviceListUILogic() : nullptr)
         deviceList->SortAddDevice(dev);
 }

@@ -4,10 +4,9 @@
 // Thread affinity: GUI thread (loop 1) only; the result tasks run there.
 #pragma once
 
-#include "ui/CDialogOwner.h"
+#include "Main/CMainDialog.h"
 #include "Main/ILoginDevResultSink.h"
 #include "ui/VXButton.h"
-#include "ui/VXDialog.h"
 #include "ui/VXEditCtrl.h"
 #include "ui/VXIPAddressCtrl.h"
 #include "ui/VXStatic.h"
@@ -18,7 +17,7 @@
 class CMainFrameEventImp;
 class CLoginDevLogic;
 
-class CLoginDevEventImp : public IVXDialogEvent,
+class CLoginDevEventImp : public CMainDialog<CLoginDevEventImp, CMainFrameEventImp>,
                           public IVXEditCtrlEvent,
                           public ILoginDevResultSink,
                           public std::enable_shared_from_this<CLoginDevEventImp> {
@@ -26,15 +25,10 @@ class CLoginDevEventImp : public IVXDialogEvent,
 public:
     enum { IDC_CLOSE = 502, IDC_OK = 505, IDC_USER = 1118, IDC_PASSWORD = 1119, IDC_PORT = 1147 };
 
-    static std::shared_ptr<CLoginDevEventImp> CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame);
-    explicit CLoginDevEventImp(std::weak_ptr<CMainFrameEventImp> mainFrame);
-    ~CLoginDevEventImp() override;
-    CLoginDevEventImp(const CLoginDevEventImp&) = delete;
-    CLoginDevEventImp& operator=(const CLoginDevEventImp&) = delete;
+    using CMainDialog::CMainDialog;
 
     // Builds the hidden dialog; 1 once it exists, 0 without a main window or a dialog.
     int Create();
-    CVXDialog* GetDialog() const { return m_dialog.Get(); }
     // The user name and password last confirmed with OK (UTF-8).
     void GetUserPassword(std::string& user, std::string& password) const;
     // True while an attempt runs (from an accepted OK to its last result).
@@ -66,9 +60,7 @@ private:
     void ShowBox(const std::wstring& text, const std::wstring& title) const;
     void HandToSearch() const;
 
-    std::weak_ptr<CMainFrameEventImp> m_wpMainFrame;
     std::shared_ptr<CLoginDevLogic> m_spLogic;
-    CDialogOwner m_dialog;
     CVXStatic* m_pAddressLabel = nullptr;
     CVXIPAddressCtrl* m_pAddress = nullptr;
     CVXStatic* m_pUserLabel = nullptr;

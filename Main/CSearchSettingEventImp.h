@@ -3,10 +3,9 @@
 // Thread affinity: GUI thread (loop 1) only.
 #pragma once
 
-#include "ui/CDialogOwner.h"
+#include "Main/CMainDialog.h"
 #include "ui/VXButton.h"
 #include "ui/VXCheckBox.h"
-#include "ui/VXDialog.h"
 #include "ui/VXIPAddressCtrl.h"
 #include "ui/VXStatic.h"
 
@@ -14,18 +13,16 @@
 
 class CSearchDevEventImp;
 
-class CSearchSettingEventImp : public IVXDialogEvent, public IVXButtonEvent, public IVXCheckBoxEvent {
+class CSearchSettingEventImp : public CMainDialog<CSearchSettingEventImp, CSearchDevEventImp>,
+                               public IVXButtonEvent,
+                               public IVXCheckBoxEvent {
     VX_DECLARE_MSGMAP()
 public:
-    enum { IDC_OK = 505, IDC_BROADCAST = 1079, IDC_RANGE = 1080, IDC_START_IP = 1081, IDC_END_IP = 1082 };
+    enum { IDC_CLOSE = 2, IDC_OK = 505, IDC_BROADCAST = 1079, IDC_RANGE = 1080, IDC_START_IP = 1081, IDC_END_IP = 1082 };
 
-    static std::shared_ptr<CSearchSettingEventImp> CreateInstance(std::weak_ptr<CSearchDevEventImp> searchView);
-    explicit CSearchSettingEventImp(std::weak_ptr<CSearchDevEventImp> searchView);
-    ~CSearchSettingEventImp() override;
-    CSearchSettingEventImp(const CSearchSettingEventImp&) = delete;
-    CSearchSettingEventImp& operator=(const CSearchSettingEventImp&) = delete;
+    using CMainDialog::CMainDialog;
 
-    CVXDialog* GetDialog() const { return m_dialog.Get(); }
+    int Create();
     CVXCheckBox* GetCheckBox(int id) const { return id == IDC_BROADCAST ? m_pBroadcast : m_pRange; }
     CVXIPAddressCtrl* GetAddress(int id) const { return id == IDC_START_IP ? m_pStartIP : m_pEndIP; }
 
@@ -33,20 +30,14 @@ public:
 
     // IVXDialogEvent
     void Dlg_OnInit(int bCreateControls) override;
-    void Dlg_OnOK() override {}
     void Dlg_OnCancel() override;
-    void Dlg_Destroy() override {}
     void OnDlgKeyDown(UINT nModifier, UINT nKey) override;
-    void OnMacMenu(UINT) override {}
     // IVXCheckBoxEvent
     void Check_OnCheckStateChanged(int nState, int nID, POINT point) override;
 
 private:
-    void CreateDialog();
     void Reload();
 
-    CDialogOwner m_dialog;
-    std::weak_ptr<CSearchDevEventImp> m_wpSearchView;
     CVXButton* m_pClose = nullptr;
     CVXCheckBox* m_pBroadcast = nullptr;
     CVXCheckBox* m_pRange = nullptr;

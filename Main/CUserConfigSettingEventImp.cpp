@@ -1,15 +1,13 @@
 #include "Main/CUserConfigSettingEventImp.h"
 
 #include "Main/CMainFrameEventImp.h"
-#include "ui/FillMsgDlgStyle.h"
 #include "Main/SaveSettings.h"
-#include "Main/StandardDialog.h"
 #include "Main/UserConfigValues.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
 #include "runtime/MessageBox.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "ui/VXFactory.h"
-#include "ui/VXSkinStyles.h"
 #include "ui/VXStatic.h"
 
 #include <string>
@@ -18,8 +16,7 @@ namespace {
 
 constexpr UINT kAlignRight = 2;
 constexpr UINT kAlignLeft = 0;
-constexpr UINT kKeyReturn = 13;
-constexpr UINT kKeyEscape = 27;
+constexpr int kWidth = 500;
 constexpr int kRowStep = 50;
 constexpr int kReadChars = 10;
 
@@ -55,28 +52,9 @@ VX_BEGIN_MSGMAP(CUserConfigSettingEventImp)
     VX_ON_COMMAND(CUserConfigSettingEventImp::IDC_OK, OnBtnOK)
 VX_END_MSGMAP()
 
-CUserConfigSettingEventImp::CUserConfigSettingEventImp(std::weak_ptr<CMainFrameEventImp> mainFrame)
-    : m_wpMainFrame(std::move(mainFrame))
-{
-}
-
-CUserConfigSettingEventImp::~CUserConfigSettingEventImp()
-{
-    m_dialog.Reset();
-}
-
-std::shared_ptr<CUserConfigSettingEventImp>
-CUserConfigSettingEventImp::CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame)
-{
-    auto sp = std::make_shared<CUserConfigSettingEventImp>(std::move(mainFrame));
-    sp->Create();
-    return sp;
-}
-
 int CUserConfigSettingEventImp::Create()
 {
-    std::shared_ptr<CMainFrameEventImp> frame = m_wpMainFrame.lock();
-    CreateStandardDialog(m_dialog, this, frame ? frame->GetUIWnd() : nullptr, MSGDLG_TITLE_30, L"Setting", L"Setting", 500, 270);
+    BuildWindow(OwnerWindow(), {L"Setting", L"Setting", kWidth, 270, MSGDLG_TITLE_30});
     return 0;
 }
 
@@ -86,17 +64,7 @@ void CUserConfigSettingEventImp::Dlg_OnInit(int bCreateControls)
         return;
     void* wnd = GetUIWnd();
 
-    m_pClose = CreateVXButton(this);
-    if (m_pClose) {
-        ImageButtonStyle skin;
-        skin.strNormal = L"close-normal.png";
-        skin.strHover = L"close-hover.png";
-        skin.strPressed = L"close-pressed.png";
-        skin.strDisabled = L"close-disabled.png";
-        m_pClose->SetSkin(&skin);
-        m_pClose->Create(L"", WS_VISIBLE, RECT{475, 2, 499, 26}, wnd, IDC_CLOSE);
-        m_pClose->SetToolTipText(Translate(L"Close"));
-    }
+    m_pClose = CreateDialogCloseButton(this, wnd, kWidth, IDC_CLOSE);
 
     for (int row = 0; row < ROW_COUNT; ++row) {
         const int dy = row * kRowStep;
@@ -122,16 +90,7 @@ void CUserConfigSettingEventImp::Dlg_OnInit(int bCreateControls)
     }
     FillEdits();
 
-    m_pOK = CreateVXButton(this);
-    if (m_pOK) {
-        ImageButtonStyle skin;
-        skin.strNormal = L"btn_nor.png";
-        skin.strHover = L"btn_over.png";
-        skin.strPressed = L"btn_down.png";
-        skin.strDisabled = L"btn_dis.png";
-        m_pOK->SetSkin(&skin);
-        m_pOK->Create(Translate(L"OK"), WS_VISIBLE, RECT{420, 235, 492, 260}, wnd, IDC_OK);
-    }
+    m_pOK = CreateDialogOKButton(this, wnd, RECT{420, 235, 492, 260}, IDC_OK);
 }
 
 void CUserConfigSettingEventImp::FillEdits()
@@ -150,10 +109,10 @@ void CUserConfigSettingEventImp::Dlg_OnCancel()
 
 void CUserConfigSettingEventImp::OnDlgKeyDown(UINT /*nModifier*/, UINT nKey)
 {
-    if (nKey == kKeyReturn)
+    if (nKey == KEY_RETURN)
         OnBtnOK();
-    else if (nKey == kKeyEscape && m_dialog)
-        m_dialog->MFCCancel();
+    else if (nKey == KEY_ESCAPE)
+        Cancel();
 }
 
 void CUserConfigSettingEventImp::OnBtnOK()
@@ -173,6 +132,5 @@ void CUserConfigSettingEventImp::OnBtnOK()
     g_UIConfig.nUpdateTimeout_Minute = static_cast<int>(values.timeoutMin);
     g_UIConfig.nUpdateWaittime_Sec = static_cast<int>(values.waitSec);
     SaveSettingsOrTell(GetUIWnd());
-    if (m_dialog)
-        m_dialog->MFCOK();
+    Accept();
 }

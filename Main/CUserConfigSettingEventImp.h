@@ -4,10 +4,9 @@
 // GUI thread only.
 #pragma once
 
-#include "ui/CDialogOwner.h"
+#include "Main/CMainDialog.h"
 #include "ui/VXButton.h"
 #include "ui/VXCheckBox.h"
-#include "ui/VXDialog.h"
 #include "ui/VXEditCtrl.h"
 
 #include <memory>
@@ -15,7 +14,7 @@
 class CMainFrameEventImp;
 class CVXStatic;
 
-class CUserConfigSettingEventImp : public IVXDialogEvent,
+class CUserConfigSettingEventImp : public CMainDialog<CUserConfigSettingEventImp, CMainFrameEventImp>,
                                    public IVXButtonEvent,
                                    public IVXEditCtrlEvent,
                                    public IVXCheckBoxEvent {
@@ -25,16 +24,12 @@ public:
     enum { IDC_CLOSE = 2, IDC_OK = 505 };
     enum { ROW_PORT = 0, ROW_TIMEOUT = 1, ROW_WAIT = 2, ROW_COUNT = 3 };
 
-    explicit CUserConfigSettingEventImp(std::weak_ptr<CMainFrameEventImp> mainFrame);
-    ~CUserConfigSettingEventImp() override;
+    using CMainDialog::CMainDialog;
 
-    static std::shared_ptr<CUserConfigSettingEventImp> CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame);
     int Create();
-    CVXDialog* GetDialog() const { return m_dialog.Get(); }
     CVXEditCtrl* GetEdit(int row) const { return row >= 0 && row < ROW_COUNT ? m_pEdit[row] : nullptr; }
 
     void Dlg_OnInit(int bCreateControls) override;
-    void Dlg_OnOK() override {}
     // The close button and Escape: the edits show the stored values again.
     void Dlg_OnCancel() override;
     void OnDlgKeyDown(UINT nModifier, UINT nKey) override;
@@ -44,11 +39,9 @@ public:
 private:
     void FillEdits();
 
-    std::weak_ptr<CMainFrameEventImp> m_wpMainFrame;
     CVXStatic* m_pLabel[ROW_COUNT] = {};
     CVXEditCtrl* m_pEdit[ROW_COUNT] = {};
     CVXStatic* m_pHint[ROW_COUNT] = {};
     CVXButton* m_pOK = nullptr;
     CVXButton* m_pClose = nullptr;
-    CDialogOwner m_dialog;
 };

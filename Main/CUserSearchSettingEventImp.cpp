@@ -5,12 +5,11 @@
 #include "Main/SaveSettings.h"
 #include "Main/SearchDialogParts.h"
 #include "Main/RecordText.h"
-#include "Main/SearchRangeRules.h"
-#include "Main/StandardDialog.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
 #include "runtime/MessageBox.h"
 #include "runtime/TextHelpers.h"
+#include "ui/FillMsgDlgStyle.h"
 #include "ui/VXControls.h"
 #include "variant/FamilyRecord.h"
 
@@ -19,9 +18,6 @@
 #include <cstring>
 
 namespace {
-constexpr UINT kKeyEnter = 13;
-constexpr UINT kKeyEscape = 27;
-
 // The password setting (hexadecimal text) as its bytes in a zeroed 16-byte buffer.
 void DecodePassword(char (&out)[16])
 {
@@ -30,42 +26,14 @@ void DecodePassword(char (&out)[16])
                    15);
     out[15] = 0;
 }
-
-// At most 15 bytes of the UTF-8 form of text, cut at a character boundary.
-std::string Cut15(const QString& text)
-{
-    std::string utf8 = text.toUtf8().toStdString();
-    if (utf8.size() <= 15)
-        return utf8;
-    size_t n = 15;
-    while (n > 0 && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80)
-        --n;
-    return utf8.substr(0, n);
-}
-
-int CheckState(CVXCheckBox* box)
-{
-    int state = 0;
-    if (box)
-        box->GetCheck(&state);
-    return state;
-}
 } // namespace
 
 VX_BEGIN_MSGMAP(CUserSearchSettingEventImp)
     VX_ON_COMMAND(IDC_OK, OnBtnOK)
 VX_END_MSGMAP()
 
-std::shared_ptr<CUserSearchSettingEventImp>
-CUserSearchSettingEventImp::CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame)
-{
-    auto dialog = std::make_shared<CUserSearchSettingEventImp>(std::move(mainFrame));
-    dialog->CreateDialog();
-    return dialog;
-}
-
 CUserSearchSettingEventImp::CUserSearchSettingEventImp(std::weak_ptr<CMainFrameEventImp> mainFrame)
-    : m_wpMainFrame(std::move(mainFrame))
+    : CMainDialog(std::move(mainFrame))
 {
     SetFieldText(m_szUser, QString::fromStdWString(g_UIConfig.User).toUtf8().toStdString());
     DecodePassword(m_szPassword);
@@ -76,16 +44,12 @@ CUserSearchSettingEventImp::CUserSearchSettingEventImp(std::weak_ptr<CMainFrameE
     }
 }
 
-CUserSearchSettingEventImp::~CUserSearchSettingEventImp() = default;
-
-void CUserSearchSettingEventImp::CreateDialog()
+int CUserSearchSettingEventImp::Create()
 {
-    auto mainFrame = m_wpMainFrame.lock();
+    auto mainFrame = m_wpOwner.lock();
     if (!mainFrame || !mainFrame->GetMainWindow())
-        return;
-    DialogStyle style;
-    FillSettingDlgStyle(&style);
-    CreateSkinnedDialog(m_dialog, this, mainFrame->GetMainWindow()->GetUIWnd(), style, L"Setting", L"Setting", 600, 330);
+        return 0;
+    return BuildWindow(mainFrame->GetMainWindow()->GetUIWnd(), {L"Setting", L"Setting", 600, 330, MSGDLG_TITLE_30});
 }
 
 void CUserSearchSettingEventImp::Dlg_OnInit(int bCreateControls)
@@ -94,68 +58,39 @@ void CUserSearchSettingEventImp::Dlg_OnInit(int bCreateControls)
         return;
     void* parent = GetUIWnd();
     const bool hasRange = Family().search.bAddressRangeSearch;
-    m_pClose = CreateSettingCloseButton(parent);
+    m_pClose = CreateDialogCloseButton(nullptr, parent, 600, IDC_CLOSE);
 
     auto check = [&](UINT id, RECT rc, bool checked) {
-        CVXCheckBox* box = CreateVXCheckBox(this);
-        if (!box)
-            return box;
-        ImageCheckBox skin = SearchCheckSkin(!hasRange);
-        box->SetSkin(&skin);
-        box->Create("", WS_CHILD | WS_VISIBLE, rc, parent, id);
-        // The check box does not take its visibility from the style.
-        box->ShowWindow(1);
-        box->SetCheck(checked ? 1 : 0);
-        return box;
-    };
-    auto label = [&](const wchar_t* text, RECT rc, UINT align) {
-        CVXStatic* s = CreateVXStatic(nullptr);
-        if (s) {
-            s->Create(Translate(text), WS_CHILD | WS_VISIBLE, rc, parent, 0);
-            s->SetTextAlignFlag(align);
-        }
-        return s;
+        return CreateSearchCheckBox(this, parent, id, rc, checked, !hasRange);
     };
     auto address = [&](UINT id, RECT rc, const std::wstring& value) {
-        CVXIPAddressCtrl* a = CreateVXIPAddressCtrl(nullptr);
-        if (!a)
-            return a;
-        a->Create(WS_CHILD | WS_VISIBLE, rc, parent, id);
-        WriteAddress(a, value);
-        a->EnableWindow(g_UIConfig.SearchByIp ? 1 : 0);
+        CVXIPAddressCtrl* a = CreateSearchAddress(parent, id, rc, value);
+        if (a)
+            a->EnableWindow(g_UIConfig.SearchByIp ? 1 : 0);
         return a;
     };
     m_pBroadcast = check(IDC_BROADCAST, RECT{120, 80, 136, 96}, g_UIConfig.SearchBoadcast);
-    m_pBroadcastLabel = label(L"current network search", RECT{146, 80, 346, 100}, 0);
+    m_pBroadcastLabel = CreateSearchLabel(parent, L"current network search", RECT{146, 80, 346, 100}, 0);
     m_pRange = check(IDC_RANGE, RECT{360, 80, 376, 96}, g_UIConfig.SearchByIp);
-    m_pRangeLabel = label(L"other network search", RECT{386, 80, 586, 100}, 0);
-    m_pStartLabel = label(L"Start IP", RECT{46, 160, 106, 180}, 0);
+    m_pRangeLabel = CreateSearchLabel(parent, L"other network search", RECT{386, 80, 586, 100}, 0);
+    m_pStartLabel = CreateSearchLabel(parent, L"Start IP", RECT{46, 160, 106, 180}, 0);
     m_pStartIP = address(IDC_START_IP, RECT{100, 155, 300, 180}, g_UIConfig.SearchIpS);
-    m_pEndLabel = label(L"End IP", RECT{326, 160, 386, 180}, 0);
+    m_pEndLabel = CreateSearchLabel(parent, L"End IP", RECT{326, 160, 386, 180}, 0);
     m_pEndIP = address(IDC_END_IP, RECT{380, 155, 580, 180}, g_UIConfig.SearchIpE);
-    m_pUserLabel = label(L"Username", RECT{21, 210, 81, 230}, 2);
+    m_pUserLabel = CreateSearchLabel(parent, L"Username", RECT{21, 210, 81, 230}, 2);
     m_pUser = CreateVXEditCtrl(this);
     if (m_pUser) {
         m_pUser->SetSkin(L"bg_edit.png");
         m_pUser->Create(WS_CHILD | WS_VISIBLE, RECT{100, 205, 300, 230}, parent, IDC_USER, false);
         m_pUser->SetWindowTextW(g_UIConfig.User.c_str());
     }
-    m_pPasswordLabel = label(L"Password", RECT{301, 210, 361, 230}, 2);
+    m_pPasswordLabel = CreateSearchLabel(parent, L"Password", RECT{301, 210, 361, 230}, 2);
     m_pPassword = CreateVXEditCtrl(this);
     if (m_pPassword) {
         m_pPassword->Create(WS_CHILD | WS_VISIBLE, RECT{380, 205, 580, 230}, parent, IDC_PASSWORD, true);
         m_pPassword->SetWindowTextW(QString::fromUtf8(m_szPassword).toStdWString().c_str());
     }
-    m_pOK = CreateVXButton(nullptr);
-    if (m_pOK) {
-        ImageButtonStyle skin;
-        skin.strNormal = L"btn_nor.png";
-        skin.strHover = L"btn_over.png";
-        skin.strPressed = L"btn_down.png";
-        skin.strDisabled = L"btn_dis.png";
-        m_pOK->SetSkin(&skin);
-        m_pOK->Create(Translate(L"OK"), WS_CHILD | WS_VISIBLE, RECT{520, 295, 592, 320}, parent, IDC_OK);
-    }
+    m_pOK = CreateDialogOKButton(nullptr, parent, RECT{520, 295, 592, 320}, IDC_OK);
     if (!hasRange) {
         if (m_pRange)
             m_pRange->EnableWindow(0);
@@ -188,7 +123,7 @@ void CUserSearchSettingEventImp::EDIT_OnTextChange(UINT nID, wchar_t* pszText)
     if (!edit)
         return;
     const QString text = QString::fromWCharArray(pszText ? pszText : L"");
-    const QString cut = QString::fromUtf8(Cut15(text).c_str());
+    const QString cut = QString::fromUtf8(CutTo15Bytes(text).c_str());
     if (cut != text)
         edit->SetWindowTextW(cut.toStdWString().c_str());
 }
@@ -217,9 +152,9 @@ void CUserSearchSettingEventImp::Dlg_OnCancel()
 
 void CUserSearchSettingEventImp::OnDlgKeyDown(UINT /*nModifier*/, UINT nKey)
 {
-    if (nKey == kKeyEnter)
+    if (nKey == KEY_RETURN)
         OnBtnOK();
-    else if (nKey == kKeyEscape)
+    else if (nKey == KEY_ESCAPE)
         Dlg_OnCancel();
 }
 
@@ -232,20 +167,12 @@ void CUserSearchSettingEventImp::ShowBox(const wchar_t* text, const wchar_t* tit
 
 void CUserSearchSettingEventImp::OnBtnOK()
 {
-    std::string startText;
-    std::string endText;
-    const uint32_t start = ReadAddress(m_pStartIP, &startText);
-    const uint32_t end = ReadAddress(m_pEndIP, &endText);
-    const bool broadcast = CheckState(m_pBroadcast) != 0;
-    const bool range = CheckState(m_pRange) != 0;
-    if (range) {
-        if (const wchar_t* error = SearchRangeError(start, end)) {
-            ShowBox(error, L"Error");
-            LoadAddresses();
-            return;
-        }
+    const SearchMethodInput input = ReadSearchMethod(m_pBroadcast, m_pRange, m_pStartIP, m_pEndIP);
+    if (const wchar_t* error = input.RangeError()) {
+        ShowBox(error, L"Error");
+        LoadAddresses();
+        return;
     }
-    const int type = broadcast && range ? 3 : broadcast ? 1 : range ? 2 : 0;
 
     wchar_t buffer[17] = {};
     if (m_pUser)
@@ -266,12 +193,7 @@ void CUserSearchSettingEventImp::OnBtnOK()
         return;
     }
 
-    if (range) {
-        g_UIConfig.SearchIpS = QString::fromStdString(startText).toStdWString();
-        g_UIConfig.SearchIpE = QString::fromStdString(endText).toStdWString();
-    }
-    g_UIConfig.SearchBoadcast = broadcast;
-    g_UIConfig.SearchByIp = range;
+    StoreSearchMethod(input);
     const std::string password = passwordText.toLocal8Bit().toStdString();
     char hex[40] = {};
     BytesToHexText(password, hex, sizeof hex);
@@ -280,12 +202,11 @@ void CUserSearchSettingEventImp::OnBtnOK()
     SetFieldText(m_szUser, user);
     g_UIConfig.User = userText.toStdWString();
 
-    auto mainFrame = m_wpMainFrame.lock();
+    auto mainFrame = m_wpOwner.lock();
     if (auto search = mainFrame ? mainFrame->GetSearchDevEventImp() : nullptr) {
-        search->SetSearchParam(type, static_cast<int>(end - start + 1), startText);
+        search->SetSearchParam(input.Type(), input.Count(), input.startText);
         search->StartSearch();
     }
     SaveSettingsOrTell(GetUIWnd());
-    if (m_dialog)
-        m_dialog->MFCOK();
+    Accept();
 }

@@ -4,10 +4,9 @@
 // Thread affinity: GUI thread (loop 1) only.
 #pragma once
 
-#include "ui/CDialogOwner.h"
+#include "Main/CMainDialog.h"
 #include "ui/VXButton.h"
 #include "ui/VXCheckBox.h"
-#include "ui/VXDialog.h"
 #include "ui/VXEditCtrl.h"
 #include "ui/VXIPAddressCtrl.h"
 #include "ui/VXStatic.h"
@@ -16,7 +15,7 @@
 
 class CMainFrameEventImp;
 
-class CUserSearchSettingEventImp : public IVXDialogEvent,
+class CUserSearchSettingEventImp : public CMainDialog<CUserSearchSettingEventImp, CMainFrameEventImp>,
                                    public IVXButtonEvent,
                                    public IVXEditCtrlEvent,
                                    public IVXCheckBoxEvent {
@@ -33,13 +32,10 @@ public:
         IDC_PASSWORD = 1119,
     };
 
-    static std::shared_ptr<CUserSearchSettingEventImp> CreateInstance(std::weak_ptr<CMainFrameEventImp> mainFrame);
     explicit CUserSearchSettingEventImp(std::weak_ptr<CMainFrameEventImp> mainFrame);
-    ~CUserSearchSettingEventImp() override;
-    CUserSearchSettingEventImp(const CUserSearchSettingEventImp&) = delete;
-    CUserSearchSettingEventImp& operator=(const CUserSearchSettingEventImp&) = delete;
 
-    CVXDialog* GetDialog() const { return m_dialog.Get(); }
+    // Builds the hidden dialog; 1 once it exists, 0 without a main window or a dialog.
+    int Create();
     CVXCheckBox* GetCheckBox(int id) const { return id == IDC_BROADCAST ? m_pBroadcast : m_pRange; }
     CVXIPAddressCtrl* GetAddress(int id) const { return id == IDC_START_IP ? m_pStartIP : m_pEndIP; }
     CVXEditCtrl* GetUserEdit() const { return m_pUser; }
@@ -49,24 +45,18 @@ public:
 
     // IVXDialogEvent
     void Dlg_OnInit(int bCreateControls) override;
-    void Dlg_OnOK() override {}
     void Dlg_OnCancel() override;
-    void Dlg_Destroy() override {}
     void OnDlgKeyDown(UINT nModifier, UINT nKey) override;
-    void OnMacMenu(UINT) override {}
     // IVXCheckBoxEvent
     void Check_OnCheckStateChanged(int nState, int nID, POINT point) override;
     // IVXEditCtrlEvent
     void EDIT_OnTextChange(UINT nID, wchar_t* pszText) override;
 
 private:
-    void CreateDialog();
     void LoadAddresses();
     void EnableRange(bool enable, bool statics);
     void ShowBox(const wchar_t* text, const wchar_t* title) const;
 
-    CDialogOwner m_dialog;
-    std::weak_ptr<CMainFrameEventImp> m_wpMainFrame;
     CVXButton* m_pClose = nullptr;
     CVXCheckBox* m_pBroadcast = nullptr;
     CVXStatic* m_pBroadcastLabel = nullptr;
