@@ -462,8 +462,11 @@ void CSearchDevEventImp::SetRowButtons(const DEVICE_NET_INFO_EX& record, int row
     default:
         break;
     }
-    if (icon)
-        m_pListCtrl->SetItemIcon(row, COL_TYPE, GetSkinFilePath(icon).c_str());
+    if (icon) {
+        if (m_strSkinDir.empty())
+            m_strSkinDir = GetSkinFilePath(L"");
+        m_pListCtrl->SetItemIcon(row, COL_TYPE, (m_strSkinDir + icon).c_str());
+    }
     m_pListCtrl->SetItemWidget(row, COL_OPERATE, Translate(Family().search.szModifyTipKey), Translate(L"Details"),
                                Translate(L"Web Login"), RowButtonSkin(L"list_ip"), RowButtonSkin(L"digital"),
                                RowButtonSkin(L"ie"));

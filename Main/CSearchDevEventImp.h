@@ -187,5 +187,6 @@ private:
     std::vector<MODIFYIP_IDENTITY> m_vecModifyTargets;
     // One header-sort direction for the whole view.
     bool m_bSortAscending = false;
+    std::wstring m_strSkinDir; // the program's skin folder, looked up once for the rows' icons
     FileChooser m_fileChooser;
 };

@@ -350,8 +350,18 @@ ULONG CVXQTListCtrl::GetItemData(int row) const
 
 void CVXQTListCtrl::SetItemIcon(int row, int col, const wchar_t* path)
 {
-    if (QTableWidgetItem* it = item(row, col))
-        it->setIcon(QIcon(QStringFromWide(path)));
+    QTableWidgetItem* it = item(row, col);
+    if (!it)
+        return;
+    // Rows share a few icons: each file is read once, not once per row.
+    const QString file = QStringFromWide(path);
+    auto known = m_icons.find(file);
+    if (known == m_icons.end()) {
+        if (m_icons.size() >= kKeptIcons)
+            m_icons.clear();
+        known = m_icons.emplace(file, QIcon(file)).first;
+    }
+    it->setIcon(known->second);
 }
 
 void CVXQTListCtrl::SetToolTipText(int row, int col, const wchar_t* text)

@@ -12,6 +12,7 @@
 #include "ui/controls/ControlsApi.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
 #include <QTableWidget>
 
@@ -221,6 +222,8 @@ private:
     std::vector<std::shared_ptr<const ImageButtonStyle>> m_buttonSkins;
     std::vector<std::shared_ptr<const ImageRadioBox>> m_radioSkins;
     std::vector<std::shared_ptr<const ImageProgressCtrlStyle>> m_progressSkins;
+    std::map<QString, QIcon> m_icons; // by file
+    static constexpr size_t kKeptIcons = 32;
     QWidget* m_pParking = nullptr;
     std::unordered_set<CVXListCellView*> m_shownViews;
     bool m_bPlacementPending = false;
