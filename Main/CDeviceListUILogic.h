@@ -7,6 +7,7 @@
 
 #include "Main/DeviceInfo.h"
 #include "Main/IDeviceListHost.h"
+#include "runtime/CSlicedRelease.h"
 
 #include <memory>
 #include <string>
@@ -95,4 +96,5 @@ private:
     // MAC text, and the first listed device per IP text.
     std::unordered_map<std::string, std::vector<int>> m_mapMacVersions;
     std::unordered_map<std::string, DEVICE_INFO_PTR> m_mapFirstByIP;
+    CSlicedRelease m_release; // records of an emptied list
 };

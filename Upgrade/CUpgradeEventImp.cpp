@@ -335,7 +335,7 @@ void CUpgradeEventImp::ResetView()
         m_spFilter->ClearFilterText();
     if (m_pStaticCount)
         m_pStaticCount->SetStaticText(L"0");
-    m_vecDevices.clear();
+    m_release.Release(m_vecDevices);
 }
 
 void CUpgradeEventImp::AddDevice(const DEVICE_INFO& dev)

@@ -10,6 +10,7 @@
 #include "Upgrade/IUpgradeHost.h"
 #include "Upgrade/IUpgradeUIView.h"
 #include "Upgrade/UpgradeListRules.h"
+#include "runtime/CSlicedRelease.h"
 #include "ui/VXControls.h"
 #include "ui/VXView.h"
 
@@ -169,5 +170,6 @@ private:
         int nPort = 0;
     } m_clicked;
     UpgradeRecords m_vecDevices;
+    CSlicedRelease m_release; // the copies of an emptied page
     std::shared_ptr<CUpgradeUILogic> m_spUILogic;
 };

@@ -125,6 +125,8 @@ CVXQTListCtrl::~CVXQTListCtrl()
     disconnect(model(), nullptr, this, nullptr);
     // Removed views still waiting are children of the list and go with it.
     m_removedViews.clear();
+    for (QTableWidgetItem* it : m_removedItems)
+        delete it;
     for (CListRowCells* cells : m_rowCells)
         delete cells;
     for (CListRowCells* cells : m_removedCells)
@@ -224,8 +226,13 @@ void CVXQTListCtrl::SetShowGrid(int show) { setShowGrid(show != 0); }
 
 // ---- rows and cells ----
 
-QTableWidgetItem* CVXQTListCtrl::NewItem(const QString& text) const
+QTableWidgetItem* CVXQTListCtrl::NewItem(const QString& text)
 {
+    // A new item takes the place of a removed one still waiting, so the list does not hold both.
+    if (!m_removedItems.empty()) {
+        delete m_removedItems.back();
+        m_removedItems.pop_back();
+    }
     return new CVXListItem(text);
 }
 
@@ -388,8 +395,24 @@ int CVXQTListCtrl::DeleteAllItems()
     for (CListRowCells* cells : m_rowCells)
         ForgetRowCells(cells);
     m_rowCells.clear();
+    // The items are taken out with the model quiet, as the rows go right after with the model's
+    // notice, and destroyed a share per pass: freeing tens of thousands of them is a long stall.
+    {
+        const QSignalBlocker quiet(model());
+        const int rows = rowCount();
+        const int cols = columnCount();
+        m_removedItems.reserve(m_removedItems.size() + static_cast<size_t>(rows) * static_cast<size_t>(cols));
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                if (QTableWidgetItem* it = takeItem(r, c))
+                    m_removedItems.push_back(it);
+            }
+        }
+    }
     setRowCount(0);
     m_shownViews.clear();
+    if (!m_removedItems.empty())
+        StartReaper();
     return 1;
 }
 
@@ -824,7 +847,13 @@ void CVXQTListCtrl::DestroyRemovedViews()
         delete m_removedCells.back();
         m_removedCells.pop_back();
     }
-    if (m_removedViews.empty() && m_removedCells.empty())
+    while (!m_removedItems.empty() && spent.elapsed() < kDestroyMsPerPass) {
+        for (int n = 0; n < 64 && !m_removedItems.empty(); ++n) {
+            delete m_removedItems.back();
+            m_removedItems.pop_back();
+        }
+    }
+    if (m_removedViews.empty() && m_removedCells.empty() && m_removedItems.empty())
         m_pReaper->stop();
 }
 

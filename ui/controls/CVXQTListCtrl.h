@@ -160,7 +160,7 @@ private:
         bool stretch = false;
     };
 
-    QTableWidgetItem* NewItem(const QString& text) const;
+    QTableWidgetItem* NewItem(const QString& text);
     void PaintRow(int row);
     void AddCell(int row, int col, IVXViewEvent* sink, int topOffset, std::vector<CListCellControl> controls,
                  std::function<void(CVXListCellView*, CListCell&)> build);
@@ -246,6 +246,7 @@ private:
     static constexpr int kPaintIntervalMs = 100;
     std::vector<CVXListCellView*> m_removedViews; // views of removed rows, destroyed a share per pass
     std::vector<CListRowCells*> m_removedCells;   // cells of removed rows, destroyed after the views
+    std::vector<QTableWidgetItem*> m_removedItems; // items of removed rows, destroyed a share per pass
     QTimer* m_pReaper = nullptr;
     static constexpr qint64 kDestroyMsPerPass = 15;
     std::map<int, int> m_columnAlign;
