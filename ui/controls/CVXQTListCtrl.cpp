@@ -243,6 +243,7 @@ bool CVXQTListCtrl::InRange(int row, int col) const
 
 void CVXQTListCtrl::PaintRow(int row)
 {
+    ReseatMovedItems();
     if (rowCount() == 0 || row < 0 || row >= rowCount())
         return;
     const QColor& colour = (row % 2 == 0) ? m_evenColour : m_oddColour;
@@ -257,11 +258,15 @@ int CVXQTListCtrl::InsertItem(int row, const wchar_t* text)
     m_bEditArmed = false;
     if (row < 0 || row > rowCount())
         return -1;
+    const bool newLast = row == rowCount();
     setRowCount(rowCount() + 1);
     QTableWidgetItem* it = NewItem(QStringFromWide(text));
     auto align = m_columnAlign.find(0);
     if (align != m_columnAlign.end())
         it->setData(Qt::TextAlignmentRole, align->second);
+    // A new last row has no other item yet: its first one takes the row's colour before it goes in.
+    if (newLast)
+        it->setData(Qt::BackgroundRole, (row % 2 == 0) ? m_evenColour : m_oddColour);
     // A row's first item that is replaced hands its cells on.
     if (CListRowCells* cells = RowCells(row, false)) {
         static_cast<CVXListItem*>(it)->cells = cells;
@@ -270,7 +275,8 @@ int CVXQTListCtrl::InsertItem(int row, const wchar_t* text)
     setItem(row, 0, it);
     if (rowHeight(row) != m_nRowHeight)
         setRowHeight(row, m_nRowHeight);
-    PaintRow(row);
+    if (!newLast)
+        PaintRow(row);
     HoldPainting();
     return row;
 }
@@ -311,9 +317,11 @@ int CVXQTListCtrl::SetItemText(int row, int col, const wchar_t* text)
     }
     // The row's items are coloured together; when the first one has the row's colour, so do the
     // others, and the new item only needs it too.
-    const QVariant colour = (row % 2 == 0) ? m_evenColour : m_oddColour;
+    const QColor& colour = (row % 2 == 0) ? m_evenColour : m_oddColour;
     const QTableWidgetItem* first = col != 0 ? item(row, 0) : nullptr;
-    const bool rowPainted = first && first->data(Qt::BackgroundRole) == colour;
+    const QVariant firstColour = first ? first->data(Qt::BackgroundRole) : QVariant();
+    const bool rowPainted =
+        firstColour.typeId() == QMetaType::QColor && *static_cast<const QColor*>(firstColour.constData()) == colour;
     if (rowPainted)
         it->setData(Qt::BackgroundRole, colour);
     setItem(row, col, it);
@@ -337,6 +345,7 @@ int CVXQTListCtrl::GetItemText(int row, int col, wchar_t* buf, int len) const
 
 int CVXQTListCtrl::SetItemData(int row, ULONG data)
 {
+    ReseatMovedItems();
     if (row < 0 || row >= rowCount())
         return 0;
     QTableWidgetItem* it = item(row, 0);
@@ -357,6 +366,7 @@ ULONG CVXQTListCtrl::GetItemData(int row) const
 
 void CVXQTListCtrl::SetItemIcon(int row, int col, const wchar_t* path)
 {
+    ReseatMovedItems();
     QTableWidgetItem* it = item(row, col);
     if (!it)
         return;
@@ -373,12 +383,14 @@ void CVXQTListCtrl::SetItemIcon(int row, int col, const wchar_t* path)
 
 void CVXQTListCtrl::SetToolTipText(int row, int col, const wchar_t* text)
 {
+    ReseatMovedItems();
     if (QTableWidgetItem* it = item(row, col))
         it->setToolTip(QStringFromWide(text));
 }
 
 void CVXQTListCtrl::SetRowColor(int row)
 {
+    ReseatMovedItems();
     if (rowCount() == 0 || row < 0 || row >= rowCount())
         return;
     for (int c = 0; c < columnCount(); ++c) {
@@ -410,6 +422,7 @@ int CVXQTListCtrl::DeleteAllItems()
         }
     }
     setRowCount(0);
+    m_bItemsMoved = false;
     m_shownViews.clear();
     if (!m_removedItems.empty())
         StartReaper();
@@ -507,8 +520,32 @@ void CVXQTListCtrl::OnHeaderClicked(int col)
     }
     header->setSortIndicator(col, order);
     sortItems(col, order);
+    // The rows in their new order are shown from the first.
+    scrollToTop();
     int column = col;
     vxctl::SendToParent(this, vxctl::kMsgNotify, kListNotifyHeaderClick, &column, m_nCtrlID);
+}
+
+// The table's sort and its row removals move the items but leave each with the place it had, and
+// every later change of an item then searches the whole table for it: before the first change
+// after such a move, each is put back where it stands now (an emptied list needs none of it).
+void CVXQTListCtrl::ReseatMovedItems()
+{
+    if (!m_bItemsMoved)
+        return;
+    m_bItemsMoved = false;
+    {
+        const QSignalBlocker quiet(model());
+        const int rows = rowCount();
+        const int cols = columnCount();
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                if (QTableWidgetItem* it = takeItem(r, c))
+                    setItem(r, c, it);
+            }
+        }
+    }
+    viewport()->update();
 }
 
 // ---- clicks ----
@@ -583,6 +620,7 @@ void CVXQTListCtrl::EditorMode(int col) { m_editorColumns.push_back(col); }
 
 void CVXQTListCtrl::SetItemEditable(int row, int col)
 {
+    ReseatMovedItems();
     QTableWidgetItem* it = item(row, col);
     if (!it)
         return;
@@ -616,6 +654,7 @@ void CVXQTListCtrl::OnWidgetItemChanged(QTableWidgetItem* it)
 
 void CVXQTListCtrl::SetItemEdit(int row, int col)
 {
+    ReseatMovedItems();
     if (QTableWidgetItem* it = item(row, col)) {
         m_bEditArmed = false;
         it->setText(m_strSavedEditText);
@@ -1204,8 +1243,10 @@ void CVXQTListCtrl::SetItemWidget(int row, int col, const wchar_t* text1, const 
         int id;
         std::shared_ptr<const ImageButtonStyle> skin;
     };
-    std::vector<Part> parts;
+    auto parts = std::make_shared<std::vector<Part>>();
+    parts->reserve(3);
     std::vector<CListCellControl> controls;
+    controls.reserve(3);
     const struct {
         const wchar_t* text;
         int id;
@@ -1215,18 +1256,20 @@ void CVXQTListCtrl::SetItemWidget(int row, int col, const wchar_t* text1, const 
     for (const auto& g : group) {
         if (!g.text)
             continue;
-        parts.push_back({QStringFromWide(g.text), g.id, Shared(*g.skin)});
+        parts->push_back({QStringFromWide(g.text), g.id, Shared(*g.skin)});
         CListCellControl button;
         button.kind = CVXListCellView::KindButton;
         button.id = g.id;
         controls.push_back(button);
     }
     AddCell(row, col, nullptr, (m_nRowHeight - 24) / 2, std::move(controls),
-            [this, parts](CVXListCellView* view, CListCell& cell) {
-                for (size_t i = 0; i < parts.size(); ++i) {
-                    CVXQTButton* button = NewCellButton(view, L"", parts[i].id, *parts[i].skin, 24, 24);
+            [this, parts = std::shared_ptr<const std::vector<Part>>(std::move(parts))](CVXListCellView* view,
+                                                                                       CListCell& cell) {
+                for (size_t i = 0; i < parts->size(); ++i) {
+                    const Part& part = (*parts)[i];
+                    CVXQTButton* button = NewCellButton(view, L"", part.id, *part.skin, 24, 24);
                     button->setFixedSize(24, 24);
-                    button->setToolTip(parts[i].tip);
+                    button->setToolTip(part.tip);
                     view->AddWidget(button, CVXListCellView::KindButton);
                     cell.controls[i].widget = button;
                 }
@@ -1279,6 +1322,7 @@ void CVXQTListCtrl::AddOperateBtn(int row, int col, const wchar_t* text, int id,
 void CVXQTListCtrl::AddOneOperateBtn(int row, int col, int id, const wchar_t* tooltip, ImageButtonStyle skin,
                                      int width, int height, int x)
 {
+    ReseatMovedItems();
     if (!InRange(row, col))
         return;
     std::vector<CListCellControl> controls;
@@ -1368,6 +1412,7 @@ void CVXQTListCtrl::OnClicked()
 
 void CVXQTListCtrl::SetItemPicture(int row, int col, const wchar_t* name)
 {
+    ReseatMovedItems();
     if (!InRange(row, col))
         return;
     const std::wstring image = name ? std::wstring(name) : std::wstring();
@@ -1479,6 +1524,7 @@ void CVXQTListCtrl::DeleteCheckedRows(std::set<int>& rows)
 
 void CVXQTListCtrl::OnRowsMoved()
 {
+    m_bItemsMoved = true;
     InvalidatePlacement();
 }
 

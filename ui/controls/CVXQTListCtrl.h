@@ -199,6 +199,7 @@ private:
     bool InRange(int row, int col) const;
     void RemoveRows(const std::set<int>& rows);
     void OnRowsMoved();
+    void ReseatMovedItems();
 
     SkinPart m_skinParts[20];
     QPixmap m_skinImage;
@@ -212,6 +213,7 @@ private:
     int m_nEditorCol = -1;
     bool m_bLastSortDescending = false;
     bool m_bForceAscending = false;
+    bool m_bItemsMoved = false; // rows sorted or removed since the items last took their places
     std::vector<int> m_editorColumns;
     // The cell views of each row ride on the row's column-0 item; each view keeps the registry
     // of its own controls.
