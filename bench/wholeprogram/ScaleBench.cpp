@@ -29,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,7 +168,11 @@ double ClickMs(StallProbe& probe, const std::function<void()>& click, double* st
 class PaintProbe : public QObject {
 public:
     explicit PaintProbe(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
-    ~PaintProbe() override { m_widget->removeEventFilter(this); }
+    ~PaintProbe() override
+    {
+        if (m_widget) // gone once the program has closed
+            m_widget->removeEventFilter(this);
+    }
     void Arm(const QElapsedTimer* clock)
     {
         m_clock = clock;
@@ -184,7 +189,7 @@ protected:
     }
 
 private:
-    QWidget* m_widget;
+    QPointer<QWidget> m_widget;
     const QElapsedTimer* m_clock = nullptr;
     double m_paintedMs = -1;
 };
