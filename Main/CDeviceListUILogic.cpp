@@ -483,9 +483,10 @@ void CDeviceListUILogic::Task_FilterFunc(int view)
 
 void CDeviceListUILogic::ClearList()
 {
-    m_vecDevices.clear();
-    m_mapMacDevices.clear();
-    m_mapFirstByIP.clear();
+    // Thousands of records are let go over the next passes, not in the pass that starts a search.
+    m_release.Release(m_vecDevices);
+    m_release.Release(m_mapMacDevices);
+    m_release.Release(m_mapFirstByIP);
 }
 
 void CDeviceListUILogic::ClearListAndViews()

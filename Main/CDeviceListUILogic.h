@@ -7,6 +7,7 @@
 
 #include "Main/DeviceInfo.h"
 #include "Main/IDeviceListHost.h"
+#include "runtime/CSlicedRelease.h"
 
 #include <memory>
 #include <string>
@@ -109,4 +110,5 @@ private:
     // text (one per IP version), and the first listed device per IP text.
     std::unordered_map<std::string, DEVICE_LIST> m_mapMacDevices;
     std::unordered_map<std::string, DEVICE_INFO_PTR> m_mapFirstByIP;
+    CSlicedRelease m_release; // records of an emptied list
 };

@@ -70,7 +70,14 @@ std::string CellTextUtf8(const CVXListCtrl* list, int row, int col)
 {
     wchar_t buffer[64] = {};
     list->GetItemText(row, col, buffer, 64);
-    return QString::fromWCharArray(buffer).left(63).toUtf8().toStdString();
+    // Addresses and the other texts of a row are ASCII: those are copied as they stand.
+    std::string ascii;
+    for (int i = 0; i < 63 && buffer[i]; ++i) {
+        if (static_cast<std::uint32_t>(buffer[i]) >= 0x80)
+            return QString::fromWCharArray(buffer).left(63).toUtf8().toStdString();
+        ascii.push_back(static_cast<char>(buffer[i]));
+    }
+    return ascii;
 }
 
 bool SameMac(const std::string& a, const std::string& b)
@@ -430,21 +437,23 @@ void CSearchDevEventImp::AddDeviceRow(const DEVICE_NET_INFO_EX* record, bool hig
     m_pListCtrl->InsertItem(row, L"");
     m_pListCtrl->SetItemCheckWidget(row, COL_CHECK, RowCheckSkin());
     SetListItemInt(m_pListCtrl, row, COL_NO, row + 1);
-    SetListItemTextUtf8(m_pListCtrl, row, COL_TYPE, ShownDeviceText(shown).c_str());
-    SetListItemTextUtf8(m_pListCtrl, row, COL_MODEL, ShownDeviceText(FieldText(record->szDetailType)).c_str());
-    SetListItemTextUtf8(m_pListCtrl, row, COL_IP, ShownDeviceText(FieldText(record->szIP)).c_str());
-    SetListItemTextUtf8(m_pListCtrl, row, COL_MAC, ShownDeviceText(FieldText(record->szMac)).c_str());
-    SetListItemTextUtf8(m_pListCtrl, row, COL_VERSION,
-                        ShownDeviceText(FieldText(record->szSoftwareVersion)).c_str());
+    ShowRecordTexts(row, *record, shown);
     SetRowButtons(*record, row);
     if (highlight)
         m_pListCtrl->SetRowColor(row);
 }
 
-void CSearchDevEventImp::SetRowButtons(const DEVICE_NET_INFO_EX& record, int row)
+void CSearchDevEventImp::ShowRecordTexts(int row, const DEVICE_NET_INFO_EX& record, const std::string& shownType)
 {
-    if (!m_pListCtrl || row >= m_pListCtrl->GetItemCount())
-        return;
+    SetListItemTextUtf8(m_pListCtrl, row, COL_TYPE, ShownDeviceText(shownType).c_str());
+    SetListItemTextUtf8(m_pListCtrl, row, COL_MODEL, ShownDeviceText(FieldText(record.szDetailType)).c_str());
+    SetListItemTextUtf8(m_pListCtrl, row, COL_IP, ShownDeviceText(FieldText(record.szIP)).c_str());
+    SetListItemTextUtf8(m_pListCtrl, row, COL_MAC, ShownDeviceText(FieldText(record.szMac)).c_str());
+    SetListItemTextUtf8(m_pListCtrl, row, COL_VERSION, ShownDeviceText(FieldText(record.szSoftwareVersion)).c_str());
+}
+
+void CSearchDevEventImp::SetRowIcon(const DEVICE_NET_INFO_EX& record, int row)
+{
     const wchar_t* icon = nullptr;
     switch (GetDeviceCategory(UpperAscii(FieldText(record.szDeviceType)))) {
     case DEVICE_CATEGORY_IPC:
@@ -462,11 +471,26 @@ void CSearchDevEventImp::SetRowButtons(const DEVICE_NET_INFO_EX& record, int row
     default:
         break;
     }
-    if (icon)
-        m_pListCtrl->SetItemIcon(row, COL_TYPE, GetSkinFilePath(icon).c_str());
-    m_pListCtrl->SetItemWidget(row, COL_OPERATE, Translate(Family().search.szModifyTipKey), Translate(L"Details"),
-                               Translate(L"Web Login"), RowButtonSkin(L"list_ip"), RowButtonSkin(L"digital"),
-                               RowButtonSkin(L"ie"));
+    if (icon) {
+        if (m_strSkinDir.empty())
+            m_strSkinDir = GetSkinFilePath(L"");
+        m_pListCtrl->SetItemIcon(row, COL_TYPE, (m_strSkinDir + icon).c_str());
+    }
+}
+
+void CSearchDevEventImp::SetRowButtons(const DEVICE_NET_INFO_EX& record, int row)
+{
+    if (!m_pListCtrl || row >= m_pListCtrl->GetItemCount())
+        return;
+    SetRowIcon(record, row);
+    // The language is set for the whole run: the buttons' tips are translated once.
+    if (m_rowTips[0].empty()) {
+        m_rowTips[0] = Translate(Family().search.szModifyTipKey);
+        m_rowTips[1] = Translate(L"Details");
+        m_rowTips[2] = Translate(L"Web Login");
+    }
+    m_pListCtrl->SetItemWidget(row, COL_OPERATE, m_rowTips[0].c_str(), m_rowTips[1].c_str(), m_rowTips[2].c_str(),
+                               RowButtonSkin(L"list_ip"), RowButtonSkin(L"digital"), RowButtonSkin(L"ie"));
     if (!Family().search.bWebLogin)
         m_pListCtrl->SetItemShow(row, COL_OPERATE, IDC_ROW_WEB_LOGIN, false);
 }
@@ -639,15 +663,23 @@ void CSearchDevEventImp::OnHeaderSort(void* pNotify, LPARAM /*nID*/)
     // The rows' devices themselves, not copies of them: the rows are listed again from them below,
     // numbered in their new order.
     std::vector<DEVICE_INFO_PTR> rows;
-    rows.reserve(static_cast<size_t>(m_pListCtrl->GetItemCount()));
-    for (int row = 0; row < m_pListCtrl->GetItemCount(); ++row) {
+    const int count = m_pListCtrl->GetItemCount();
+    rows.reserve(static_cast<size_t>(count));
+    // Rows differ only in their texts while no address change left its result on them: the rows
+    // are then kept and shown again in the new order.
+    bool inPlace = !m_spModifyIPUILogic || m_spModifyIPUILogic->GetJobs().empty();
+    for (int row = 0; row < count; ++row) {
         const std::string ip = CellTextUtf8(m_pListCtrl, row, COL_IP);
         const std::string mac = CellTextUtf8(m_pListCtrl, row, COL_MAC);
         auto found = firstByMacAndIP.find(UpperAscii(mac) + '\n' + ip);
-        if (found == firstByMacAndIP.end())
+        if (found == firstByMacAndIP.end()) {
+            inPlace = false;
             continue;
+        }
         (*found->second)->nTag = row;
         rows.push_back(*found->second);
+        const DEVICE_NET_INFO_EX& r = rows.back()->stSearchInfo;
+        inPlace = inPlace && !GetDisplayDeviceType(FieldText(r.szDeviceType), FieldText(r.szDetailType)).empty();
     }
     firstByMacAndIP.clear();
     if (m_spFilterMain && m_spFilterMain->GetIpTypeFilter() == 4 && column == COL_IP) {
@@ -664,11 +696,50 @@ void CSearchDevEventImp::OnHeaderSort(void* pNotify, LPARAM /*nID*/)
     m_bSortAscending = !m_bSortAscending;
     if (m_spModifyIPUILogic)
         m_spModifyIPUILogic->ClearDeviceList();
+    if (inPlace) {
+        m_pListCtrl->SetAllCheck(0);
+        SetCountText(0);
+        ShowRowsAgain(rows);
+        return;
+    }
     m_pListCtrl->DeleteAllItems();
     m_pListCtrl->SetAllCheck(0);
     SetCountText(0);
     for (const DEVICE_INFO_PTR& dev : rows)
         AddDeviceRow(&dev->stSearchInfo, dev->bIPConflict);
+}
+
+bool CSearchDevEventImp::RowShowsRecord(int row, const DEVICE_NET_INFO_EX& record) const
+{
+    const std::string shown = GetDisplayDeviceType(FieldText(record.szDeviceType), FieldText(record.szDetailType));
+    return !shown.empty() && CellTextUtf8(m_pListCtrl, row, COL_TYPE) == ShownDeviceText(shown) &&
+           CellTextUtf8(m_pListCtrl, row, COL_MODEL) == ShownDeviceText(FieldText(record.szDetailType)) &&
+           CellTextUtf8(m_pListCtrl, row, COL_IP) == ShownDeviceText(FieldText(record.szIP)) &&
+           CellTextUtf8(m_pListCtrl, row, COL_MAC) == ShownDeviceText(FieldText(record.szMac)) &&
+           CellTextUtf8(m_pListCtrl, row, COL_VERSION) == ShownDeviceText(FieldText(record.szSoftwareVersion));
+}
+
+void CSearchDevEventImp::ShowRowsAgain(const std::vector<DEVICE_INFO_PTR>& devices)
+{
+    const int count = static_cast<int>(devices.size());
+    // A new listing has no row selected.
+    int none = 0;
+    m_pListCtrl->SetItemSelected(&none, count, false);
+    for (int row = 0; row < count; ++row) {
+        const DEVICE_NET_INFO_EX& record = devices[static_cast<size_t>(row)]->stSearchInfo;
+        // Mostly the list's own sort has put the device's row here already.
+        if (!RowShowsRecord(row, record)) {
+            ShowRecordTexts(row, record,
+                            GetDisplayDeviceType(FieldText(record.szDeviceType), FieldText(record.szDetailType)));
+            SetRowIcon(record, row);
+        }
+        // A new number repaints the row in the colour of its new place.
+        SetListItemInt(m_pListCtrl, row, COL_NO, row + 1);
+        if (devices[static_cast<size_t>(row)]->bIPConflict)
+            m_pListCtrl->SetRowColor(row);
+        if (m_pListCtrl->IsCheck(row))
+            m_pListCtrl->SetCheck(row, 0);
+    }
 }
 
 void CSearchDevEventImp::RADIO_OnClicked(int bChecked, int nID, POINT /*point*/)

@@ -138,6 +138,13 @@ private:
     void CreateControls();
     void SetListSkin();
     void SetRowButtons(const DEVICE_NET_INFO_EX& record, int row);
+    void SetRowIcon(const DEVICE_NET_INFO_EX& record, int row);
+    void ShowRecordTexts(int row, const DEVICE_NET_INFO_EX& record, const std::string& shownType);
+    // The row shows the record's texts as AddDeviceRow would show them now.
+    bool RowShowsRecord(int row, const DEVICE_NET_INFO_EX& record) const;
+    // The list's rows, each with its check box and buttons as AddDeviceRow left them, show the
+    // devices in this order: texts, icons, numbers, colours and checks as a new listing would.
+    void ShowRowsAgain(const std::vector<DEVICE_INFO_PTR>& devices);
     bool ShowFilterPanel(bool show);
     void SetCountText(int count);
     // The checked count and its caption as the last layout placed them, before the count grows.
@@ -191,5 +198,7 @@ private:
     std::vector<MODIFYIP_IDENTITY> m_vecModifyTargets;
     // One header-sort direction for the whole view.
     bool m_bSortAscending = false;
+    std::wstring m_strSkinDir; // the program's skin folder, looked up once for the rows' icons
+    std::wstring m_rowTips[3]; // the tips of a row's buttons, translated once
     FileChooser m_fileChooser;
 };

@@ -333,7 +333,7 @@ void CUpgradeEventImp::ResetView()
     if (m_spFilter)
         m_spFilter->ClearFilterText();
     ShowCheckedCount(0);
-    m_vecDevices.clear();
+    m_release.Release(m_vecDevices);
 }
 
 void CUpgradeEventImp::AddDevice(const DEVICE_INFO& dev)
@@ -795,16 +795,15 @@ void CUpgradeEventImp::OnHeaderSort(void* pData, LPARAM /*nID*/)
         });
     }
     g_bIPSortAscending = !g_bIPSortAscending;
-    std::vector<DEVICE_INFO> sorted;
-    sorted.reserve(records.size());
+    UpgradeRecords sorted;
     for (const auto& record : records)
         sorted.push_back(*record.second);
+    records.clear();
     m_pList->DeleteAllItems();
-    m_vecDevices.clear();
-    for (const DEVICE_INFO& dev : sorted) {
+    m_vecDevices.swap(sorted);
+    sorted.clear();
+    for (const DEVICE_INFO& dev : m_vecDevices)
         AddRow(dev.stSearchInfo, dev.bIPConflict, 0);
-        m_vecDevices.push_back(dev);
-    }
     ClearChecks();
 }
 

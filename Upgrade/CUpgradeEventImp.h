@@ -9,6 +9,8 @@
 #include "Main/IDeviceListHost.h"
 #include "Upgrade/IUpgradeHost.h"
 #include "Upgrade/IUpgradeUIView.h"
+#include "Upgrade/UpgradeListRules.h"
+#include "runtime/CSlicedRelease.h"
 #include "ui/VXControls.h"
 #include "ui/VXView.h"
 
@@ -73,7 +75,7 @@ public:
     std::shared_ptr<CUpgradeFilterEventImp> GetFilterBar() const { return m_spFilter; }
     CVXButton* GetBatchButton() const { return m_pBtnBatch; }
     CVXStatic* GetSelectedCountStatic() const { return m_pStaticCount; }
-    const std::vector<DEVICE_INFO>& GetDeviceCopy() const { return m_vecDevices; }
+    const UpgradeRecords& GetDeviceCopy() const { return m_vecDevices; }
 
     // IUpgradeDevListView (the device-list model)
     void ResetView() override;
@@ -171,6 +173,7 @@ private:
         std::string mac;
         int nPort = 0;
     } m_clicked;
-    std::vector<DEVICE_INFO> m_vecDevices;
+    UpgradeRecords m_vecDevices;
+    CSlicedRelease m_release; // the copies of an emptied page
     std::shared_ptr<CUpgradeUILogic> m_spUILogic;
 };

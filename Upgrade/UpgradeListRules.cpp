@@ -21,7 +21,7 @@ bool UpgradeFilterPasses(const DEVICE_NET_INFO_EX& record, const CUpgradeFilter&
            UpperAscii(FieldText(record.szIP)).find(text) != std::string::npos;
 }
 
-int FindUpgradeRecord(const std::vector<DEVICE_INFO>& devices, const std::string& ip, const std::string& mac)
+int FindUpgradeRecord(const UpgradeRecords& devices, const std::string& ip, const std::string& mac)
 {
     const std::string wantedMac = UpperAscii(mac);
     for (size_t i = 0; i < devices.size(); ++i) {
@@ -32,7 +32,7 @@ int FindUpgradeRecord(const std::vector<DEVICE_INFO>& devices, const std::string
     return -1;
 }
 
-CUpgradeExportPick PickUpgradeExport(const std::vector<DEVICE_INFO>& devices,
+CUpgradeExportPick PickUpgradeExport(const UpgradeRecords& devices,
                                      const std::vector<CUpgradeRowIdentity>& checkedRows)
 {
     CUpgradeExportPick pick;
@@ -67,7 +67,7 @@ const wchar_t* UpgradeImportRefusalKey(bool bSearching, bool bManualAdding)
 }
 
 std::vector<DEVICE_INFO> PickUpgradeImport(const std::vector<DEVICE_INFO>& read,
-                                           const std::vector<DEVICE_INFO>& onPage, const std::string& user,
+                                           const UpgradeRecords& onPage, const std::string& user,
                                            const unsigned char (&password)[16])
 {
     std::set<std::string> held;

@@ -5,8 +5,13 @@
 #include "Main/DeviceInfo.h"
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
+
+// The Upgrade page's copies of the listed devices. Not one block: a page of thousands of
+// records grows without a copy of them all.
+using UpgradeRecords = std::deque<DEVICE_INFO>;
 
 // The filter bar's choice: address family, device category and a text.
 struct CUpgradeFilter {
@@ -21,7 +26,7 @@ bool UpgradeFilterPasses(const DEVICE_NET_INFO_EX& record, const CUpgradeFilter&
 
 // The page's record a row shows: its address, and its MAC in any letter case unless the row
 // shows none; -1 when the page holds no such record.
-int FindUpgradeRecord(const std::vector<DEVICE_INFO>& devices, const std::string& ip, const std::string& mac);
+int FindUpgradeRecord(const UpgradeRecords& devices, const std::string& ip, const std::string& mac);
 
 // The address and MAC a list row shows.
 struct CUpgradeRowIdentity {
@@ -35,7 +40,7 @@ struct CUpgradeExportPick {
     std::vector<size_t> records;
     int nLeftOut = 0;
 };
-CUpgradeExportPick PickUpgradeExport(const std::vector<DEVICE_INFO>& devices,
+CUpgradeExportPick PickUpgradeExport(const UpgradeRecords& devices,
                                      const std::vector<CUpgradeRowIdentity>& checkedRows);
 
 // The message key of an export's outcome.
@@ -49,5 +54,5 @@ const wchar_t* UpgradeImportRefusalKey(bool bSearching, bool bManualAdding);
 // earlier device of the file holds, as an IPv4 record in the list (tag -1, no conflict) with
 // the given login.
 std::vector<DEVICE_INFO> PickUpgradeImport(const std::vector<DEVICE_INFO>& read,
-                                           const std::vector<DEVICE_INFO>& onPage, const std::string& user,
+                                           const UpgradeRecords& onPage, const std::string& user,
                                            const unsigned char (&password)[16]);

@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 
@@ -121,7 +122,26 @@ int Utf8ToLocal(const char* pszUtf8, char* pszOut)
 
 QString QStringFromWide(const wchar_t* pszText)
 {
-    return pszText ? QString::fromWCharArray(pszText) : QString();
+    if (!pszText)
+        return QString();
+    if constexpr (sizeof(wchar_t) == 4) {
+        // Texts of the Basic Multilingual Plane, nearly all, are copied unit by unit; the
+        // decoder is for the others.
+        size_t n = 0;
+        bool bmp = true;
+        for (; pszText[n]; ++n) {
+            const auto c = static_cast<std::uint32_t>(pszText[n]);
+            bmp = bmp && (c < 0xD800 || (c >= 0xE000 && c < 0x10000));
+        }
+        if (bmp) {
+            QString text(static_cast<qsizetype>(n), Qt::Uninitialized);
+            QChar* out = text.data();
+            for (size_t i = 0; i < n; ++i)
+                out[i] = QChar(static_cast<char16_t>(pszText[i]));
+            return text;
+        }
+    }
+    return QString::fromWCharArray(pszText);
 }
 
 int CopyQStringToWide(const QString& strText, wchar_t* pszBuffer, int nSize)

@@ -52,9 +52,8 @@ TEST(UpgradeListRules, TheFilterMatchesFamilyCategoryAndText)
 
 TEST(UpgradeListRules, ARowFindsOnlyItsOwnRecord)
 {
-    const std::vector<DEVICE_INFO> devices = {Device("10.0.0.1", "02:00:00:00:00:01"),
-                                              Device("10.0.0.1", "02:00:00:00:00:0A"),
-                                              Device("10.0.0.2", "02:00:00:00:00:02")};
+    const UpgradeRecords devices = {Device("10.0.0.1", "02:00:00:00:00:01"), Device("10.0.0.1", "02:00:00:00:00:0A"),
+                                    Device("10.0.0.2", "02:00:00:00:00:02")};
     struct Case {
         const char* ip;
         const char* mac;
@@ -70,8 +69,7 @@ TEST(UpgradeListRules, ARowFindsOnlyItsOwnRecord)
 
 TEST(UpgradeListRules, AnExportWritesTheCheckedRowsOwnRecordsAndCountsTheRest)
 {
-    const std::vector<DEVICE_INFO> devices = {Device("10.0.0.1", "02:00:00:00:00:01"),
-                                              Device("10.0.0.2", "02:00:00:00:00:02")};
+    const UpgradeRecords devices = {Device("10.0.0.1", "02:00:00:00:00:01"), Device("10.0.0.2", "02:00:00:00:00:02")};
     const CUpgradeExportPick pick = PickUpgradeExport(
         devices, {{"10.0.0.2", "02:00:00:00:00:02"}, {"10.0.0.9", ""}, {"10.0.0.1", "02:00:00:00:00:09"},
                   {"10.0.0.1", "02:00:00:00:00:01"}});
@@ -116,7 +114,7 @@ TEST(UpgradeListRules, AnImportAddsEachNewAddressOnceWithThePagesLogin)
                                      Device("10.0.0.6"), Device("10.0.0.5"), Device("10.0.0.7")};
     read[2].bIPConflict = true;
     read[2].nTag = 3;
-    const std::vector<DEVICE_INFO> onPage = {Device("10.0.0.1"), Device("10.0.0.7")};
+    const UpgradeRecords onPage = {Device("10.0.0.1"), Device("10.0.0.7")};
     const unsigned char password[16] = {'s', 'e', 'c', 'r', 'e', 't'};
     const std::vector<DEVICE_INFO> added = PickUpgradeImport(read, onPage, "installer", password);
     ASSERT_EQ(IPs(added), (std::vector<std::string>{"10.0.0.5", "10.0.0.6"}));

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -260,7 +261,7 @@ bool CheckPassword(const std::string& password, const std::string& stored)
     return sodium_memcmp(hash, expected, sizeof hash) == 0;
 }
 
-bool ParseFleet(const std::string& text, Fleet* fleet, std::string* error)
+bool ParseFleet(std::string text, Fleet* fleet, std::string* error)
 {
     Json::Reader reader(Json::Features::strictMode());
     Json::Value root;
@@ -312,7 +313,7 @@ bool ParseFleet(const std::string& text, Fleet* fleet, std::string* error)
             result.devices.push_back(dev);
         }
     }
-    result.root = root;
+    result.text = std::move(text);
     *fleet = std::move(result);
     return true;
 }
@@ -324,23 +325,28 @@ bool LoadFleetFile(const std::string& path, Fleet* fleet, std::string* error)
         *error = path + ": cannot be read";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) {
         *error = path + ": cannot be read";
         return false;
     }
     std::string place;
-    if (!ParseFleet(text.str(), fleet, &place)) {
+    if (!ParseFleet(std::move(text), fleet, &place)) {
         *error = path + ": " + place;
         return false;
     }
     return true;
 }
 
-bool SaveFleetFile(const std::string& path, Fleet& fleet, std::string* error)
+bool SaveFleetFile(const std::string& path, const Fleet& fleet, std::string* error)
 {
-    Json::Value& list = fleet.root["devices"];
+    Json::Value root;
+    Json::Reader reader(Json::Features::strictMode());
+    if (!reader.parse(fleet.text, root, false) || !root.isObject()) {
+        *error = path + ": the fleet as read cannot be parsed again";
+        return false;
+    }
+    Json::Value& list = root["devices"];
     for (const auto& dev : fleet.devices) {
         const Json::ArrayIndex i = static_cast<Json::ArrayIndex>(dev->index);
         if (!list.isArray() || i >= list.size())
@@ -367,7 +373,7 @@ bool SaveFleetFile(const std::string& path, Fleet& fleet, std::string* error)
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     builder["emitUTF8"] = true;
-    const std::string text = Json::writeString(builder, fleet.root) + "\n";
+    const std::string text = Json::writeString(builder, root) + "\n";
 
     switch (SaveFileAtomically(path, text)) {
     case SaveFileResult::Ok:

@@ -16,16 +16,18 @@ namespace kwsdk {
 struct Fleet {
     std::vector<std::shared_ptr<SimDevice>> devices;
     std::set<int> busyBroadcastPorts;
-    Json::Value root;  // the document as read; kept changes are written into it
+    // The document as read. It is parsed again when kept changes are written: a fleet of
+    // thousands of devices is far smaller as text than as a parsed document.
+    std::string text;
 };
 
 // Parses fleet text; false with "place: message" in *error.
-bool ParseFleet(const std::string& text, Fleet* fleet, std::string* error);
+bool ParseFleet(std::string text, Fleet* fleet, std::string* error);
 // Reads a fleet file; false with "<path>: place: message".
 bool LoadFleetFile(const std::string& path, Fleet* fleet, std::string* error);
-// Writes the devices' kept state into fleet.root and saves the document to path with
+// Writes the devices' kept state into the document as read and saves it to path with
 // SaveFileAtomically; false with a message (the old file is then left as it is).
-bool SaveFleetFile(const std::string& path, Fleet& fleet, std::string* error);
+bool SaveFleetFile(const std::string& path, const Fleet& fleet, std::string* error);
 
 // Password hashes of accounts.
 std::string HashPassword(const std::string& password);

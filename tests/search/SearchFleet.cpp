@@ -82,6 +82,32 @@ Fleet LargeFleet(int count)
     return f;
 }
 
+Fleet SiteFleet(int count)
+{
+    static const char* const kTypes[] = {"IPC", "SD", "DVR", "NVR", "ZEL"};
+    static const char* const kModels[][3] = {{"ZEL-IPC2230", "ZEL-IPC4231", "ZEL-IPC5421"},
+                                             {"ZEL-SD6C225", "ZEL-SD49225", "ZEL-SD1A203"},
+                                             {"ZEL-DVR5108", "ZEL-DVR5216", "ZEL-DVR7104"},
+                                             {"ZEL-NVR4216", "ZEL-NVR2108", "ZEL-NVR5432"},
+                                             {"ZEL-X100", "ZEL-X300", "ZEL-BOX2"}};
+    Fleet f;
+    f.devices.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        FleetDevice d;
+        const int host = i + 2; // 10.40.0.2 on
+        char ip[32];
+        std::snprintf(ip, sizeof ip, "10.40.%d.%d", (host >> 8) & 0xFF, host & 0xFF);
+        d.ip = ip;
+        d.mac = MacOf(0x400000 + i);
+        d.type = kTypes[i % 5];
+        d.model = kModels[i % 5][(i / 5) % 3];
+        d.version = (i % 7 == 0) ? "2.420.0000.0.R" : "2.622.0000.1.R";
+        d.answerDelayMs = 10;
+        f.devices.push_back(d);
+    }
+    return f;
+}
+
 bool WriteFleetFile(const std::string& path, const Fleet& fleet)
 {
     std::ostringstream out;

@@ -32,4 +32,8 @@ Fleet TestFleet();
 // count family devices, all answering the broadcast search.
 Fleet LargeFleet(int count);
 
+// count family devices as a site has them: the kinds IPC, SD, DVR, NVR and the family's own in
+// turn, a few models of each, addresses in 10.40.0.0/16, all answering after 10 ms.
+Fleet SiteFleet(int count);
+
 bool WriteFleetFile(const std::string& path, const Fleet& fleet);

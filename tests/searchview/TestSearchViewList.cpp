@@ -175,6 +175,57 @@ private slots:
         }
     }
 
+    // A sort by model or type keeps the rows the list sorted, but they read as a new listing in
+    // that order would: numbered from 1, coloured by their new place (a conflicting address in its
+    // own colour), nothing checked or selected.
+    void headerSortListsTheRowsAsANewListingWould()
+    {
+        QVERIFY(SearchAgain());
+        // A second device on 10.1.0.30: both of its rows take the conflict colour.
+        DeviceList()->Task_InsertDevice(MakeRecord("3c:ef:8c:30:00:77", "10.1.0.30", "IPC", "ZEL-A100", 4));
+        QVERIFY(DrainLoops());
+        CVXQTListCtrl* list = QtList();
+        QCOMPARE(list->rowCount(), 5);
+        list->SetCheck(0, 1);
+        list->SetCheck(3, 1);
+        int rows[] = {0};
+        list->SetItemSelected(rows, 1, true);
+        const QColor conflict(230, 110, 100);
+        for (const int col : {CSearchDevEventImp::COL_MODEL, CSearchDevEventImp::COL_TYPE}) {
+            for (int click = 0; click < 2; ++click) {
+                ClickHeader(col);
+                const std::vector<std::string> ips = ListIPs();
+                QCOMPARE(ips.size(), size_t(5));
+                std::vector<QString> keys;
+                for (int row = 0; row < 5; ++row) {
+                    keys.push_back(Cell(row, col));
+                    QCOMPARE(Cell(row, CSearchDevEventImp::COL_NO), QString::number(row + 1));
+                    QCOMPARE(list->IsCheck(row), 0);
+                    QCOMPARE(list->IsSelected(row), 0);
+                    const QColor wanted = ips[static_cast<size_t>(row)] == "10.1.0.30"
+                                              ? conflict
+                                              : (row % 2 == 0 ? list->EvenRowColour() : list->OddRowColour());
+                    for (int c = 0; c < CSearchDevEventImp::COL_OPERATE; ++c)
+                        if (QTableWidgetItem* it = list->item(row, c))
+                            QCOMPARE(it->background().color(), wanted);
+                }
+                QVERIFY(std::is_sorted(keys.begin(), keys.end(), [](const QString& a, const QString& b) {
+                            return QString::localeAwareCompare(a, b) < 0;
+                        }) ||
+                        std::is_sorted(keys.rbegin(), keys.rend(), [](const QString& a, const QString& b) {
+                            return QString::localeAwareCompare(a, b) < 0;
+                        }));
+                // Each row still leads to its own device.
+                for (int row = 0; row < 5; ++row) {
+                    const int index = SearchView()->GetDeviceIndex(row);
+                    QVERIFY(index >= 0);
+                    QCOMPARE(FieldText(DeviceList()->GetDeviceList()->at(index)->stSearchInfo.szMac),
+                             Cell(row, CSearchDevEventImp::COL_MAC).toStdString());
+                }
+            }
+        }
+    }
+
     // The order of the address sort: numeric by part, either way, with equal addresses (and
     // texts that pad to the same key) kept in the order they were listed.
     void addressSortOrder_data()

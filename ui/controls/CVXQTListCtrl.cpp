@@ -142,6 +142,8 @@ CVXQTListCtrl::~CVXQTListCtrl()
     disconnect(model(), nullptr, this, nullptr);
     // Removed views still waiting are children of the list and go with it.
     m_removedViews.clear();
+    for (QTableWidgetItem* it : m_removedItems)
+        delete it;
     for (CListRowCells* cells : m_rowCells)
         delete cells;
     for (CListRowCells* cells : m_removedCells)
@@ -241,8 +243,13 @@ void CVXQTListCtrl::SetShowGrid(int show) { setShowGrid(show != 0); }
 
 // ---- rows and cells ----
 
-QTableWidgetItem* CVXQTListCtrl::NewItem(const QString& text) const
+QTableWidgetItem* CVXQTListCtrl::NewItem(const QString& text)
 {
+    // A new item takes the place of a removed one still waiting, so the list does not hold both.
+    if (!m_removedItems.empty()) {
+        delete m_removedItems.back();
+        m_removedItems.pop_back();
+    }
     return new CVXListItem(text);
 }
 
@@ -253,6 +260,7 @@ bool CVXQTListCtrl::InRange(int row, int col) const
 
 void CVXQTListCtrl::PaintRow(int row)
 {
+    ReseatMovedItems();
     if (rowCount() == 0 || row < 0 || row >= rowCount())
         return;
     const QColor& colour = (row % 2 == 0) ? m_evenColour : m_oddColour;
@@ -267,11 +275,15 @@ int CVXQTListCtrl::InsertItem(int row, const wchar_t* text)
     m_bEditArmed = false;
     if (row < 0 || row > rowCount())
         return -1;
+    const bool newLast = row == rowCount();
     setRowCount(rowCount() + 1);
     QTableWidgetItem* it = NewItem(QStringFromWide(text));
     auto align = m_columnAlign.find(0);
     if (align != m_columnAlign.end())
         it->setData(Qt::TextAlignmentRole, align->second);
+    // A new last row has no other item yet: its first one takes the row's colour before it goes in.
+    if (newLast)
+        it->setData(Qt::BackgroundRole, (row % 2 == 0) ? m_evenColour : m_oddColour);
     // A row's first item that is replaced hands its cells on.
     if (CListRowCells* cells = RowCells(row, false)) {
         static_cast<CVXListItem*>(it)->cells = cells;
@@ -280,7 +292,8 @@ int CVXQTListCtrl::InsertItem(int row, const wchar_t* text)
     setItem(row, 0, it);
     if (rowHeight(row) != m_nRowHeight)
         setRowHeight(row, m_nRowHeight);
-    PaintRow(row);
+    if (!newLast)
+        PaintRow(row);
     HoldPainting();
     return row;
 }
@@ -321,9 +334,11 @@ int CVXQTListCtrl::SetItemText(int row, int col, const wchar_t* text)
     }
     // The row's items are coloured together; when the first one has the row's colour, so do the
     // others, and the new item only needs it too.
-    const QVariant colour = (row % 2 == 0) ? m_evenColour : m_oddColour;
+    const QColor& colour = (row % 2 == 0) ? m_evenColour : m_oddColour;
     const QTableWidgetItem* first = col != 0 ? item(row, 0) : nullptr;
-    const bool rowPainted = first && first->data(Qt::BackgroundRole) == colour;
+    const QVariant firstColour = first ? first->data(Qt::BackgroundRole) : QVariant();
+    const bool rowPainted =
+        firstColour.typeId() == QMetaType::QColor && *static_cast<const QColor*>(firstColour.constData()) == colour;
     if (rowPainted)
         it->setData(Qt::BackgroundRole, colour);
     setItem(row, col, it);
@@ -347,6 +362,7 @@ int CVXQTListCtrl::GetItemText(int row, int col, wchar_t* buf, int len) const
 
 int CVXQTListCtrl::SetItemData(int row, ULONG data)
 {
+    ReseatMovedItems();
     if (row < 0 || row >= rowCount())
         return 0;
     QTableWidgetItem* it = item(row, 0);
@@ -367,18 +383,31 @@ ULONG CVXQTListCtrl::GetItemData(int row) const
 
 void CVXQTListCtrl::SetItemIcon(int row, int col, const wchar_t* path)
 {
-    if (QTableWidgetItem* it = item(row, col))
-        it->setIcon(QIcon(QStringFromWide(path)));
+    ReseatMovedItems();
+    QTableWidgetItem* it = item(row, col);
+    if (!it)
+        return;
+    // Rows share a few icons: each file is read once, not once per row.
+    const QString file = QStringFromWide(path);
+    auto known = m_icons.find(file);
+    if (known == m_icons.end()) {
+        if (m_icons.size() >= kKeptIcons)
+            m_icons.clear();
+        known = m_icons.emplace(file, QIcon(file)).first;
+    }
+    it->setIcon(known->second);
 }
 
 void CVXQTListCtrl::SetToolTipText(int row, int col, const wchar_t* text)
 {
+    ReseatMovedItems();
     if (QTableWidgetItem* it = item(row, col))
         it->setToolTip(QStringFromWide(text));
 }
 
 void CVXQTListCtrl::SetRowColor(int row)
 {
+    ReseatMovedItems();
     if (rowCount() == 0 || row < 0 || row >= rowCount())
         return;
     for (int c = 0; c < columnCount(); ++c) {
@@ -395,8 +424,25 @@ int CVXQTListCtrl::DeleteAllItems()
     for (CListRowCells* cells : m_rowCells)
         ForgetRowCells(cells);
     m_rowCells.clear();
+    // The items are taken out with the model quiet, as the rows go right after with the model's
+    // notice, and destroyed a share per pass: freeing tens of thousands of them is a long stall.
+    {
+        const QSignalBlocker quiet(model());
+        const int rows = rowCount();
+        const int cols = columnCount();
+        m_removedItems.reserve(m_removedItems.size() + static_cast<size_t>(rows) * static_cast<size_t>(cols));
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                if (QTableWidgetItem* it = takeItem(r, c))
+                    m_removedItems.push_back(it);
+            }
+        }
+    }
     setRowCount(0);
+    m_bItemsMoved = false;
     m_shownViews.clear();
+    if (!m_removedItems.empty())
+        StartReaper();
     return 1;
 }
 
@@ -491,8 +537,32 @@ void CVXQTListCtrl::OnHeaderClicked(int col)
     }
     header->setSortIndicator(col, order);
     sortItems(col, order);
+    // The rows in their new order are shown from the first.
+    scrollToTop();
     int column = col;
     vxctl::SendToParent(this, vxctl::kMsgNotify, kListNotifyHeaderClick, &column, m_nCtrlID);
+}
+
+// The table's sort and its row removals move the items but leave each with the place it had, and
+// every later change of an item then searches the whole table for it: before the first change
+// after such a move, each is put back where it stands now (an emptied list needs none of it).
+void CVXQTListCtrl::ReseatMovedItems()
+{
+    if (!m_bItemsMoved)
+        return;
+    m_bItemsMoved = false;
+    {
+        const QSignalBlocker quiet(model());
+        const int rows = rowCount();
+        const int cols = columnCount();
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                if (QTableWidgetItem* it = takeItem(r, c))
+                    setItem(r, c, it);
+            }
+        }
+    }
+    viewport()->update();
 }
 
 // ---- clicks ----
@@ -567,6 +637,7 @@ void CVXQTListCtrl::EditorMode(int col) { m_editorColumns.push_back(col); }
 
 void CVXQTListCtrl::SetItemEditable(int row, int col)
 {
+    ReseatMovedItems();
     QTableWidgetItem* it = item(row, col);
     if (!it)
         return;
@@ -600,6 +671,7 @@ void CVXQTListCtrl::OnWidgetItemChanged(QTableWidgetItem* it)
 
 void CVXQTListCtrl::SetItemEdit(int row, int col)
 {
+    ReseatMovedItems();
     if (QTableWidgetItem* it = item(row, col)) {
         m_bEditArmed = false;
         it->setText(m_strSavedEditText);
@@ -831,7 +903,13 @@ void CVXQTListCtrl::DestroyRemovedViews()
         delete m_removedCells.back();
         m_removedCells.pop_back();
     }
-    if (m_removedViews.empty() && m_removedCells.empty())
+    while (!m_removedItems.empty() && spent.elapsed() < kDestroyMsPerPass) {
+        for (int n = 0; n < 64 && !m_removedItems.empty(); ++n) {
+            delete m_removedItems.back();
+            m_removedItems.pop_back();
+        }
+    }
+    if (m_removedViews.empty() && m_removedCells.empty() && m_removedItems.empty())
         m_pReaper->stop();
 }
 
@@ -1182,8 +1260,10 @@ void CVXQTListCtrl::SetItemWidget(int row, int col, const wchar_t* text1, const 
         int id;
         std::shared_ptr<const ImageButtonStyle> skin;
     };
-    std::vector<Part> parts;
+    auto parts = std::make_shared<std::vector<Part>>();
+    parts->reserve(3);
     std::vector<CListCellControl> controls;
+    controls.reserve(3);
     const struct {
         const wchar_t* text;
         int id;
@@ -1193,18 +1273,20 @@ void CVXQTListCtrl::SetItemWidget(int row, int col, const wchar_t* text1, const 
     for (const auto& g : group) {
         if (!g.text)
             continue;
-        parts.push_back({QStringFromWide(g.text), g.id, Shared(*g.skin)});
+        parts->push_back({QStringFromWide(g.text), g.id, Shared(*g.skin)});
         CListCellControl button;
         button.kind = CVXListCellView::KindButton;
         button.id = g.id;
         controls.push_back(button);
     }
     AddCell(row, col, nullptr, (m_nRowHeight - 24) / 2, std::move(controls),
-            [this, parts](CVXListCellView* view, CListCell& cell) {
-                for (size_t i = 0; i < parts.size(); ++i) {
-                    CVXQTButton* button = NewCellButton(view, L"", parts[i].id, *parts[i].skin, 24, 24);
+            [this, parts = std::shared_ptr<const std::vector<Part>>(std::move(parts))](CVXListCellView* view,
+                                                                                       CListCell& cell) {
+                for (size_t i = 0; i < parts->size(); ++i) {
+                    const Part& part = (*parts)[i];
+                    CVXQTButton* button = NewCellButton(view, L"", part.id, *part.skin, 24, 24);
                     button->setFixedSize(24, 24);
-                    button->setToolTip(parts[i].tip);
+                    button->setToolTip(part.tip);
                     view->AddWidget(button, CVXListCellView::KindButton);
                     cell.controls[i].widget = button;
                 }
@@ -1257,6 +1339,7 @@ void CVXQTListCtrl::AddOperateBtn(int row, int col, const wchar_t* text, int id,
 void CVXQTListCtrl::AddOneOperateBtn(int row, int col, int id, const wchar_t* tooltip, ImageButtonStyle skin,
                                      int width, int height, int x)
 {
+    ReseatMovedItems();
     if (!InRange(row, col))
         return;
     std::vector<CListCellControl> controls;
@@ -1346,6 +1429,7 @@ void CVXQTListCtrl::OnClicked()
 
 void CVXQTListCtrl::SetItemPicture(int row, int col, const wchar_t* name)
 {
+    ReseatMovedItems();
     if (!InRange(row, col))
         return;
     const std::wstring image = name ? std::wstring(name) : std::wstring();
@@ -1457,6 +1541,7 @@ void CVXQTListCtrl::DeleteCheckedRows(std::set<int>& rows)
 
 void CVXQTListCtrl::OnRowsMoved()
 {
+    m_bItemsMoved = true;
     InvalidatePlacement();
 }
 

@@ -12,6 +12,7 @@
 #include "ui/controls/ControlsApi.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
 #include <QTableWidget>
 
@@ -159,7 +160,7 @@ private:
         bool stretch = false;
     };
 
-    QTableWidgetItem* NewItem(const QString& text) const;
+    QTableWidgetItem* NewItem(const QString& text);
     void PaintRow(int row);
     void AddCell(int row, int col, IVXViewEvent* sink, int topOffset, std::vector<CListCellControl> controls,
                  std::function<void(CVXListCellView*, CListCell&)> build);
@@ -198,6 +199,7 @@ private:
     bool InRange(int row, int col) const;
     void RemoveRows(const std::set<int>& rows);
     void OnRowsMoved();
+    void ReseatMovedItems();
 
     SkinPart m_skinParts[20];
     QPixmap m_skinImage;
@@ -211,6 +213,7 @@ private:
     int m_nEditorCol = -1;
     bool m_bLastSortDescending = false;
     bool m_bForceAscending = false;
+    bool m_bItemsMoved = false; // rows sorted or removed since the items last took their places
     std::vector<int> m_editorColumns;
     // The cell views of each row ride on the row's column-0 item; each view keeps the registry
     // of its own controls.
@@ -221,6 +224,8 @@ private:
     std::vector<std::shared_ptr<const ImageButtonStyle>> m_buttonSkins;
     std::vector<std::shared_ptr<const ImageRadioBox>> m_radioSkins;
     std::vector<std::shared_ptr<const ImageProgressCtrlStyle>> m_progressSkins;
+    std::map<QString, QIcon> m_icons; // by file
+    static constexpr size_t kKeptIcons = 32;
     QWidget* m_pParking = nullptr;
     std::unordered_set<CVXListCellView*> m_shownViews;
     bool m_bPlacementPending = false;
@@ -243,6 +248,7 @@ private:
     static constexpr int kPaintIntervalMs = 100;
     std::vector<CVXListCellView*> m_removedViews; // views of removed rows, destroyed a share per pass
     std::vector<CListRowCells*> m_removedCells;   // cells of removed rows, destroyed after the views
+    std::vector<QTableWidgetItem*> m_removedItems; // items of removed rows, destroyed a share per pass
     QTimer* m_pReaper = nullptr;
     static constexpr qint64 kDestroyMsPerPass = 15;
     std::map<int, int> m_columnAlign;

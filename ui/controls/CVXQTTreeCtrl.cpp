@@ -97,7 +97,7 @@ int CVXQTTreeCtrl::SetSkin(UITreeCtrlStyle* skin)
     if (!skin)
         return 1;
     // Strings of the record counted from 1: 6 and 7 colours, 8 and 9 state images.
-    m_textColour = vxctl::ColorFromText(vxctl::SkinText(*skin, 5));
+    m_textBrush = QBrush(vxctl::ColorFromText(vxctl::SkinText(*skin, 5)));
     m_hilightColour = vxctl::ColorFromText(vxctl::SkinText(*skin, 6));
     vxctl::LoadSkinImage(vxctl::SkinText(*skin, 7), m_firstStateImage);
     vxctl::LoadSkinImage(vxctl::SkinText(*skin, 8), m_secondStateImage);
@@ -264,7 +264,7 @@ void* CVXQTTreeCtrl::InsertItem(const wchar_t* text, void* parent, void* after)
     QuietTree quiet(m_nQuiet);
     auto* it = new QTreeWidgetItem;
     it->setText(0, QStringFromWide(text));
-    it->setForeground(0, m_textColour);
+    it->setForeground(0, m_textBrush);
     if (m_bCheckable)
         it->setCheckState(0, Qt::Unchecked);
     else
@@ -314,7 +314,7 @@ void CVXQTTreeCtrl::SetItemHilight(void* item, int on)
         m_hilighted[it] = m_hilightColour;
         scrollToItem(it);
     } else {
-        it->setForeground(0, m_textColour);
+        it->setForeground(0, m_textBrush);
         m_hilighted.erase(it);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "ui/controls/ControlsApi.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QPixmap>
 #include <QTreeWidget>
@@ -98,7 +99,7 @@ private:
     bool m_bSuppressNextChange = false;
     int m_nCtrlID = -1;
     QTreeWidgetItem* m_pCheckClickItem = nullptr;
-    QColor m_textColour = Qt::white;
+    QBrush m_textBrush{Qt::white}; // one brush shared by every item, not one each
     QColor m_hilightColour{0, 255, 0};
     QPixmap m_firstStateImage;
     QPixmap m_secondStateImage;
