@@ -6,7 +6,7 @@
 // full, and checking one or all devices on the three pages.
 // Without arguments it runs itself once per size (the harness allows one program per process).
 #include "tests/app/WholeProgram.h"
-#include "tests/search/SearchFleet.h"
+#include "Main/tests/search/SearchFleet.h"
 
 #include "Main/CDeviceListUILogic.h"
 #include "Main/CMainFrameEventImp.h"
