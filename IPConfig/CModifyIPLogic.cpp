@@ -3,7 +3,7 @@
 #include "IPConfig/CModifyIPUILogic.h"
 #include "IPConfig/ModifyIPTaskPost.h"
 #include "IPConfig/ModifyIPFamilySteps.h"
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,7 @@
 // posted to the owning UI logic on loop 1; nothing is posted once the owner is gone.
 #pragma once
 
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "sdk/include/KwSearchRecord.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 #include "IPConfig/ModifyIPChecks.h"
 #include "IPConfig/ModifyIPTaskPost.h"
 #include "IPConfig/ModifyIPFamilySteps.h"
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 #include "persist/LanguagePack.h"
 #include "runtime/IPAddress.h"
 #include "runtime/TextHelpers.h"

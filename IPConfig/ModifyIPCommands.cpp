@@ -2,7 +2,7 @@
 
 #include "IPConfig/CModifyIPFileDlg.h"
 #include "IPConfig/CModifyIPUILogic.h"
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 #include "persist/LanguagePack.h"
 #include "persist/SdkErrorText.h"
 #include "runtime/MessageBox.h"

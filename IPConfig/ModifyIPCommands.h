@@ -3,7 +3,7 @@
 // row's result button. GUI thread only.
 #pragma once
 
-#include "Main/DeviceInfo.h"
+#include "Main/device/DeviceInfo.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 // The steps of IP modification that follow the family's rules (variant/FamilyRecord.h).
 #pragma once
 
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "ui/VXSkinStyles.h"
 #include "variant/FamilyRecord.h"
 

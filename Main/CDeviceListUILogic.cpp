@@ -1,8 +1,8 @@
 #include "Main/CDeviceListUILogic.h"
 
 #include "Main/CSearchDevLogic.h"
-#include "Main/DeviceFamily.h"
-#include "Main/RecordText.h"
+#include "Main/device/DeviceFamily.h"
+#include "Main/device/RecordText.h"
 #include "Main/SearchTaskPost.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"

@@ -5,8 +5,8 @@
 // posted tasks. Posted tasks hold the model by shared pointer.
 #pragma once
 
-#include "Main/DeviceInfo.h"
-#include "Main/IDeviceListHost.h"
+#include "Main/device/DeviceInfo.h"
+#include "Main/device/IDeviceListHost.h"
 #include "runtime/CSlicedRelease.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "Main/CLoginDevLogic.h"
 
-#include "Main/RecordText.h"
-#include "Main/DeviceSdk.h"
+#include "Main/device/RecordText.h"
+#include "Main/device/DeviceSdk.h"
 #include "Main/SearchTaskPost.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Main/CCloseProtocol.h"
-#include "Main/IDeviceListHost.h"
+#include "Main/device/IDeviceListHost.h"
 #include "ui/VXDialog.h"
 #include "ui/VXMenu.h"
 #include "ui/VXView.h"

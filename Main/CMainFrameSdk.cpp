@@ -1,6 +1,6 @@
 #include "Main/CMainFrameSdk.h"
 
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 
 #include <QDebug>
 

@@ -6,7 +6,7 @@
 #include "Main/CMainFrameChildren.h"
 #include "Main/CMainFrameEventImp.h"
 #include "Main/CSearchModifyIPView.h"
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
 #include "runtime/DeviceType.h"

@@ -6,7 +6,7 @@
 
 #include "IPConfig/ModifyIPCommands.h"
 #include "Main/RunningJobs.h"
-#include "Main/IDeviceListHost.h"
+#include "Main/device/IDeviceListHost.h"
 #include "ui/VXButton.h"
 #include "ui/VXListCtrl.h"
 #include "ui/VXPictureCtrl.h"

@@ -1,8 +1,8 @@
 #include "Main/CSearchDevLogic.h"
 
 #include "Main/CDeviceListUILogic.h"
-#include "Main/RecordText.h"
-#include "Main/DeviceSdk.h"
+#include "Main/device/RecordText.h"
+#include "Main/device/DeviceSdk.h"
 #include "Main/SearchTaskPost.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // model only weakly, so nothing is posted once the model is gone.
 #pragma once
 
-#include "Main/DeviceInfo.h"
+#include "Main/device/DeviceInfo.h"
 #include "sdk/include/KwSdkTypes.h"
 
 #include <atomic>

@@ -3,7 +3,7 @@
 // GUI thread only.
 #pragma once
 
-#include "Main/IDeviceListHost.h"
+#include "Main/device/IDeviceListHost.h"
 #include "ui/VXControls.h"
 #include "ui/VXView.h"
 

@@ -2,7 +2,7 @@
 
 #include "Main/CDeviceListUILogic.h"
 #include "Main/CMainFrameEventImp.h"
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 #include "runtime/TextHelpers.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #include "Main/CMainFrameEventImp.h"
 #include "Main/SaveSettings.h"
 #include "Main/SearchDialogParts.h"
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
 #include "runtime/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "SysConfig/CConfigLogic.h"
 
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "SysConfig/CConfigLogicPost.h"
 #include "SysConfig/CConfigUILogic.h"
 #include "SysConfig/ConfigTaskPost.h"

@@ -1,7 +1,7 @@
 // The profile-driven settings of the configuration worker (loop 3).
 #include "SysConfig/CConfigLogic.h"
 
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "SysConfig/CConfigLogicPost.h"
 #include "SysConfig/CConfigProfile.h"
 #include "SysConfig/CConfigUILogic.h"

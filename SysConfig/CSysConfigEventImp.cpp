@@ -1,6 +1,6 @@
 #include "SysConfig/CSysConfigEventImp.h"
 
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 #include "SysConfig/CConfigUILogic.h"
 #include "SysConfig/CModifyPasswordDlg.h"
 #include "SysConfig/CSysTabEventImp.h"

@@ -5,7 +5,7 @@
 // Thread affinity: GUI thread only (the timer callback too).
 #pragma once
 
-#include "Main/IDeviceListHost.h"
+#include "Main/device/IDeviceListHost.h"
 #include "SysConfig/IConfigResultView.h"
 #include "ui/VXView.h"
 

@@ -2,7 +2,7 @@
 // GUI thread only; every operation copes with a main frame or model that is gone.
 #pragma once
 
-#include "Main/DeviceInfo.h"
+#include "Main/device/DeviceInfo.h"
 
 #include <string>
 

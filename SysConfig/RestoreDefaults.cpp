@@ -1,6 +1,6 @@
 #include "SysConfig/RestoreDefaults.h"
 
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 
 #include <cstring>
 

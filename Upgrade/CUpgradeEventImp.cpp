@@ -1,6 +1,6 @@
 #include "Upgrade/CUpgradeEventImp.h"
 
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 #include "Upgrade/CUpgradeFileDlg.h"
 #include "Upgrade/CUpgradeFilterEventImp.h"
 #include "Upgrade/CUpgradeUILogic.h"

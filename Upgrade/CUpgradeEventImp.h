@@ -5,8 +5,8 @@
 // directly on the GUI thread or through tasks posted to loop 1 that hold it by shared pointer.
 #pragma once
 
-#include "Main/DeviceInfo.h"
-#include "Main/IDeviceListHost.h"
+#include "Main/device/DeviceInfo.h"
+#include "Main/device/IDeviceListHost.h"
 #include "Upgrade/IUpgradeHost.h"
 #include "Upgrade/IUpgradeUIView.h"
 #include "Upgrade/UpgradeListRules.h"

@@ -1,6 +1,6 @@
 #include "Upgrade/CUpgradeLogic.h"
 
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "Upgrade/CUpgradeUILogic.h"
 #include "Upgrade/UpgradeTaskPost.h"
 #include "persist/UIConfig.h"

@@ -1,6 +1,6 @@
 #include "Upgrade/UpgradeListRules.h"
 
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 #include "runtime/DeviceType.h"
 #include "runtime/TextHelpers.h"
 

@@ -2,7 +2,7 @@
 // through, which records an export writes and which an import adds. Stateless; GUI thread.
 #pragma once
 
-#include "Main/DeviceInfo.h"
+#include "Main/device/DeviceInfo.h"
 
 #include <cstddef>
 #include <deque>

@@ -3,7 +3,7 @@
 // as CppSQLite3Exception.
 #pragma once
 
-#include "Main/DeviceInfo.h"
+#include "Main/device/DeviceInfo.h"
 #include "persist/CppSQLite3DB.h"
 #include "persist/IOperationLogSink.h"
 #include "persist/OperationLogRecords.h"

@@ -3,7 +3,7 @@
 // A to I (type, model, IP, port, MAC, serial number, version, mask, gateway).
 #pragma once
 
-#include "Main/DeviceInfo.h"
+#include "Main/device/DeviceInfo.h"
 #include "persist/Workbook.h"
 #include "platform/AtomicSave.h"
 

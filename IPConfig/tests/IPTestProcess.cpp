@@ -2,7 +2,7 @@
 // thread, and the SDK stand-ins with a fast clock; English texts, skins and style sheet from
 // the program directory, wherever the run starts.
 #include "IPConfig/tests/IPTestSupport.h"
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "tests/main/TestLoops.h"

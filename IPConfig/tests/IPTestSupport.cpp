@@ -1,6 +1,6 @@
 #include "IPConfig/tests/IPTestSupport.h"
 
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXTask.h"
 

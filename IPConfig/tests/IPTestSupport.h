@@ -6,8 +6,8 @@
 #include "runtime/tests/LoopTestSupport.h"
 
 #include "IPConfig/IModifyIPView.h"
-#include "Main/DeviceInfo.h"
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceInfo.h"
+#include "Main/device/DeviceSdk.h"
 #include "ui/VXListCtrl.h"
 
 #include <climits>

@@ -3,7 +3,7 @@
 #include "IPConfig/CModifyIPLogic.h"
 #include "IPConfig/CModifyIPUILogic.h"
 #include "IPConfig/tests/IPTestSupport.h"
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 #include "sdk/include/KwSdkTypes.h"
 
 #include <gtest/gtest.h>

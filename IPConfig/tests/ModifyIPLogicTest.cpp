@@ -4,7 +4,7 @@
 #include "IPConfig/CModifyIPUILogic.h"
 #include "IPConfig/ModifyIPFamilySteps.h"
 #include "IPConfig/tests/IPTestSupport.h"
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Main/CAppStartup.h"
 #include "Main/CMainFrameEventImp.h"
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "Main/tests/ShellTests.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"

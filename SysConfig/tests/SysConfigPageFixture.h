@@ -1,7 +1,7 @@
 // A system-configuration page on a stand-in main frame, with recorded message boxes.
 #pragma once
 
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 #include "SysConfig/CSysConfigEventImp.h"
 #include "SysConfig/ISysConfigHost.h"
 #include "persist/LanguagePack.h"

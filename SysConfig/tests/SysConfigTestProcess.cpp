@@ -1,7 +1,7 @@
 // The process of every system-configuration test: loop 1 on this thread, loop 3 on its worker
 // thread, and the SDK stand-ins with the test fleet and a fast clock. Wherever it starts, it
 // runs in English with the packs, skins and SDK libraries of the program directory.
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "SysConfig/tests/SysConfigTestSupport.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXMessageLoopManager.h"

@@ -1,6 +1,6 @@
 #include "SysConfig/tests/SysConfigTestSupport.h"
 
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXTask.h"
 

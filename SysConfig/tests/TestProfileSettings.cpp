@@ -1,5 +1,5 @@
 // The profile-driven settings of the worker on one logged-in device of the stand-in.
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "SysConfig/CConfigLogic.h"
 #include "SysConfig/CConfigUILogic.h"
 #include "SysConfig/WebConfigRequest.h"

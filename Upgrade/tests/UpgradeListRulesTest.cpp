@@ -1,7 +1,7 @@
 // The Upgrade page's filter, export and import decisions, as plain functions.
 #include "Upgrade/UpgradeListRules.h"
 
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 #include "Upgrade/tests/UpgradeTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The Upgrade page on real widgets (offscreen): its filter, rows, file choices, the batch dialog,
 // and a batch run from the page against the SDK stand-in.
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 #include "Upgrade/CUpgradeEventImp.h"
 #include "Upgrade/CUpgradeFileDlg.h"
 #include "Upgrade/CUpgradeFilterEventImp.h"

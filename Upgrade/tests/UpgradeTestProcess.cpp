@@ -1,7 +1,7 @@
 // The process of every upgrade test: loop 1 on this thread, loop 3 on its worker thread, and
 // the SDK stand-ins with a fast clock; English from the program directory, wherever the test
 // starts.
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "Upgrade/tests/UpgradeTestSupport.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"

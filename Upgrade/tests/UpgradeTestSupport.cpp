@@ -1,8 +1,8 @@
 #include "Upgrade/tests/UpgradeTestSupport.h"
 
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXTask.h"
 

@@ -5,7 +5,7 @@
 
 #include "runtime/tests/LoopTestSupport.h"
 
-#include "Main/DeviceInfo.h"
+#include "Main/device/DeviceInfo.h"
 #include "Upgrade/CUpgradeUILogic.h"
 #include "Upgrade/IUpgradeUIView.h"
 #include "ui/VXListCtrl.h"

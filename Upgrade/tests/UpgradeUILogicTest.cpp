@@ -2,7 +2,7 @@
 #include "Upgrade/UpgradeFamilyRules.h"
 #include "Upgrade/tests/UpgradeTestSupport.h"
 #include "variant/tests/ScopedFamily.h"
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "persist/UIConfig.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // changed.
 #include "IPConfig/CModifyIPUILogic.h"
 #include "IPConfig/tests/IPTestSupport.h"
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "tests/main/TestLoops.h"
 

@@ -1,6 +1,6 @@
 // A broadcast search over a fleet of 5,000 devices: the time until every device's callback
 // has arrived. Prints its figures; asserts nothing.
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 
 #include <unistd.h>
 

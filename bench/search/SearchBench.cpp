@@ -4,12 +4,12 @@
 // until every device is in the model and in a recording view, and the longest time the GUI
 // thread went without returning to Qt's event loop (a zero-interval timer probe).
 #include "Main/CDeviceListUILogic.h"
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "tests/main/TestLoops.h"
-#include "tests/search/FakeDeviceListHost.h"
-#include "tests/search/SearchFleet.h"
-#include "tests/search/SearchTestSupport.h"
+#include "Main/tests/search/FakeDeviceListHost.h"
+#include "Main/tests/search/SearchFleet.h"
+#include "Main/tests/search/SearchTestSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,7 +8,7 @@
 //   command until every row is listed, in both forms.
 // openpyxl comes from /usr/bin/python3; without it the inline-strings lines are skipped.
 #include "tests/app/WholeProgram.h"
-#include "tests/search/SearchFleet.h"
+#include "Main/tests/search/SearchFleet.h"
 
 #include "Main/CDeviceListUILogic.h"
 #include "Main/CMainFrameEventImp.h"

@@ -10,7 +10,7 @@
 // Without arguments it runs itself once per size and fleet (the harness allows one program per
 // process); "scale_bench N site|single" runs one.
 #include "tests/app/WholeProgram.h"
-#include "tests/search/SearchFleet.h"
+#include "Main/tests/search/SearchFleet.h"
 
 #include "Main/CDeviceListUILogic.h"
 #include "Main/CMainFrameEventImp.h"

@@ -1,4 +1,4 @@
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 
 #include <gtest/gtest.h>
 

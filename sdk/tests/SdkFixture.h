@@ -3,7 +3,7 @@
 // fast clock; every test ends with a clean-up, so each one starts from its own fleet.
 #pragma once
 
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 
 #include <gtest/gtest.h>
 #include <json/json.h>

@@ -1,6 +1,6 @@
 #include "tests/main/TestLoops.h"
 
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXThreadEx_Qt.h"
 

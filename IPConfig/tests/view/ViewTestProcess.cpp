@@ -3,7 +3,7 @@
 // from the program directory. With KW_IPCONFIG_SHOT_DIR set, the view after a batch is also
 // written there as a PNG.
 #include "Main/CMainFrameEventImp.h"
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
 #include "runtime/CVXMessageLoopManager.h"

@@ -9,7 +9,7 @@
 #include "Main/CMainFrameEventImp.h"
 #include "Main/CSearchDevEventImp.h"
 #include "Main/CToolBarEventImp.h"
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 #include "persist/LanguagePack.h"
 #include "runtime/ProgramFamily.h"
 #include "ui/VXControls.h"

@@ -8,7 +8,7 @@
 #include "Main/CDeviceListUILogic.h"
 #include "Main/CMainFrameEventImp.h"
 #include "Main/CToolBarEventImp.h"
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "Upgrade/CUpgradeEventImp.h"
 #include "Upgrade/CUpgradeUILogic.h"
 #include "persist/UIConfig.h"

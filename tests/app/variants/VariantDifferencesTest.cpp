@@ -8,7 +8,7 @@
 #include "Main/CToolBarLeftEventImp.h"
 #include "Main/CUserSearchSettingEventImp.h"
 #include "IPConfig/ModifyIPFamilySteps.h"
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "SysConfig/CSysConfigEventImp.h"
 #include "SysConfig/CSysTabEventImp.h"
 #include "SysConfig/RestoreDefaults.h"

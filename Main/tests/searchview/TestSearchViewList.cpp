@@ -4,9 +4,9 @@
 #include "Main/CFilterMainEventImp.h"
 #include "Main/CMainFrameChildren.h"
 #include "Main/CSearchDevEventImp.h"
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 #include "runtime/IPAddress.h"
-#include "tests/searchview/SearchViewTests.h"
+#include "Main/tests/searchview/SearchViewTests.h"
 #include "ui/controls/CVXQTListCtrl.h"
 
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include "Main/CMainFrameEventImp.h"
 #include "Main/CSearchDevEventImp.h"
 #include "Main/CUserSearchSettingEventImp.h"
-#include "tests/searchview/SearchViewTests.h"
+#include "Main/tests/searchview/SearchViewTests.h"
 
 #include <QDir>
 #include <QPixmap>

@@ -7,7 +7,7 @@
 #include "Main/CUserSearchSettingEventImp.h"
 #include "persist/UIConfig.h"
 #include "runtime/IPAddress.h"
-#include "tests/searchview/SearchViewTests.h"
+#include "Main/tests/searchview/SearchViewTests.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 
 #include "runtime/tests/LoopTestSupport.h"
 
-#include "Main/DeviceInfo.h"
+#include "Main/device/DeviceInfo.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 
 #include "platform/DynamicLibrary.h"
 #include "platform/ModulePath.h"

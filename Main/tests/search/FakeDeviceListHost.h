@@ -2,8 +2,8 @@
 // GUI thread only, like the real ones.
 #pragma once
 
-#include "Main/IDeviceListHost.h"
-#include "Main/RecordText.h"
+#include "Main/device/IDeviceListHost.h"
+#include "Main/device/RecordText.h"
 #include "runtime/TextHelpers.h"
 
 #include <functional>

@@ -2,8 +2,8 @@
 // told, and the list operations. Found devices are handed in as the search worker would post them.
 #include "Main/CDeviceListUILogic.h"
 #include "persist/UIConfig.h"
-#include "tests/search/FakeDeviceListHost.h"
-#include "tests/search/SearchTestSupport.h"
+#include "Main/tests/search/FakeDeviceListHost.h"
+#include "Main/tests/search/SearchTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "Main/CMainFrameChildren.h"
 #include "Main/CMainFrameEventImp.h"
 #include "Main/CSearchDevEventImp.h"
-#include "Main/RecordText.h"
-#include "tests/searchview/SearchViewTests.h"
+#include "Main/device/RecordText.h"
+#include "Main/tests/searchview/SearchViewTests.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "tests/search/SearchFleet.h"
+#include "Main/tests/search/SearchFleet.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,10 +1,10 @@
 #include "Main/CDeviceListUILogic.h"
 #include "Main/CMainFrameEventImp.h"
 #include "Main/CSearchDevEventImp.h"
-#include "Main/RecordText.h"
+#include "Main/device/RecordText.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXTask.h"
-#include "tests/searchview/SearchViewTests.h"
+#include "Main/tests/searchview/SearchViewTests.h"
 #include "ui/controls/CVXQTListCtrl.h"
 #include "ui/controls/ListNotify.h"
 

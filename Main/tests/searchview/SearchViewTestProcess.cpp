@@ -4,13 +4,13 @@
 #include "Main/CDeviceListUILogic.h"
 #include "Main/CMainFrameEventImp.h"
 #include "Main/CMainFrameChildren.h"
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "persist/LanguagePack.h"
 #include "persist/UIConfig.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "tests/main/TestLoops.h"
 #include "runtime/MessageBox.h"
-#include "tests/searchview/SearchViewTests.h"
+#include "Main/tests/searchview/SearchViewTests.h"
 #include "ui/VXFramework.h"
 
 #include <QFile>

@@ -1,12 +1,12 @@
 // The process of every search test: loop 1 on this thread, loop 3 on its worker thread, and the
 // SDK stand-ins with a small fleet and a fast clock; English texts from the program directory,
 // wherever the run starts.
-#include "Main/DeviceSdk.h"
+#include "Main/device/DeviceSdk.h"
 #include "persist/LanguagePack.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "tests/main/TestLoops.h"
-#include "tests/search/SearchFleet.h"
-#include "tests/search/SearchTestSupport.h"
+#include "Main/tests/search/SearchFleet.h"
+#include "Main/tests/search/SearchTestSupport.h"
 
 #include <QString>
 

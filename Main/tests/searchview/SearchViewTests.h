@@ -5,7 +5,7 @@
 #include "runtime/tests/LoopTestSupport.h"
 #include "tests/main/QtTestRegistry.h"
 
-#include "Main/DeviceInfo.h"
+#include "Main/device/DeviceInfo.h"
 
 #include <QObject>
 

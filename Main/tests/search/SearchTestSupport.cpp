@@ -1,10 +1,10 @@
-#include "tests/search/SearchTestSupport.h"
+#include "Main/tests/search/SearchTestSupport.h"
 
-#include "Main/DeviceSdk.h"
-#include "Main/RecordText.h"
+#include "Main/device/DeviceSdk.h"
+#include "Main/device/RecordText.h"
 #include "runtime/CVXMessageLoopManager.h"
 #include "runtime/CVXTask.h"
-#include "tests/search/SearchFleet.h"
+#include "Main/tests/search/SearchFleet.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // The manual-add login worker against the SDK stand-in, with a recording dialog that posts the
 // reads and the logout after a good login, as the manual-add dialog does.
 #include "Main/CLoginDevLogic.h"
-#include "Main/DeviceSdk.h"
-#include "Main/RecordText.h"
-#include "tests/search/SearchTestSupport.h"
+#include "Main/device/DeviceSdk.h"
+#include "Main/device/RecordText.h"
+#include "Main/tests/search/SearchTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "Main/CSearchDevEventImp.h"
 #include "Main/CUserSearchSettingEventImp.h"
 #include "persist/UIConfig.h"
-#include "tests/searchview/SearchViewTests.h"
+#include "Main/tests/searchview/SearchViewTests.h"
 #include "ui/controls/CVXQTButton.h"
 #include "ui/controls/CVXQTListCtrl.h"
 

@@ -3,9 +3,9 @@
 #include "Main/CDeviceListUILogic.h"
 #include "Main/CSearchDevLogic.h"
 #include "persist/UIConfig.h"
-#include "tests/search/FakeDeviceListHost.h"
-#include "tests/search/SearchFleet.h"
-#include "tests/search/SearchTestSupport.h"
+#include "Main/tests/search/FakeDeviceListHost.h"
+#include "Main/tests/search/SearchFleet.h"
+#include "Main/tests/search/SearchTestSupport.h"
 
 #include <gtest/gtest.h>
 

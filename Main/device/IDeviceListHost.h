@@ -4,7 +4,7 @@
 // pointer when its object is gone, and the model then skips that step.
 #pragma once
 
-#include "Main/DeviceInfo.h"
+#include "Main/device/DeviceInfo.h"
 
 #include <memory>
 #include <string>
