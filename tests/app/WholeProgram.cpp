@@ -133,3 +133,17 @@ QString CWholeProgram::SaveScreenshot(const QString& name) const
     const QImage image = Grab();
     return !image.isNull() && image.save(path) ? path : QString();
 }
+
+bool CWholeProgram::WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+bool CWholeProgram::WriteFirmwareImage(const QString& path)
+{
+    QByteArray content(1024 * 1024, 'Z');
+    content[0] = 'K';
+    content[1] = 'W';
+    return WriteFile(path, content);
+}

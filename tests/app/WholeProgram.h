@@ -45,6 +45,10 @@ public:
     static bool WaitFor(const std::function<bool()>& pred, int nTimeoutMs = 10000);
     // Runs the event loop for a while, for the screen to settle.
     static void Pump(int nMs);
+    // Writes bytes to path, replacing the file; false when it could not be written whole.
+    static bool WriteFile(const QString& path, const QByteArray& bytes);
+    // A 1 MB firmware image the stand-in accepts, written to path.
+    static bool WriteFirmwareImage(const QString& path);
     // The main window as drawn now.
     QImage Grab() const;
     // Saves Grab() as name (".png" added) into $KW_E2E_SCREENSHOT_DIR, or the program

@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,18 +106,9 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         const QString fleet = m_dir.filePath("fleet.json");
-        QFile f(fleet);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(FleetJson(Fleet()).toUtf8());
-        f.close();
+        QVERIFY(CWholeProgram::WriteFile(fleet, FleetJson(Fleet()).toUtf8()));
         m_firmware = m_dir.filePath("ZEL_2.600.0.R.bin");
-        QFile fw(m_firmware);
-        QVERIFY(fw.open(QIODevice::WriteOnly));
-        QByteArray content(1024 * 1024, 'Z');
-        content[0] = 'K';
-        content[1] = 'W';
-        fw.write(content);
-        fw.close();
+        QVERIFY(CWholeProgram::WriteFirmwareImage(m_firmware));
 
         QString error;
         WholeProgramOptions options;

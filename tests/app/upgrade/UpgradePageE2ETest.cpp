@@ -20,7 +20,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,13 +52,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         Firmware() = m_dir.filePath("ZEL_2.600.0.R.bin");
-        QFile fw(Firmware());
-        QVERIFY(fw.open(QIODevice::WriteOnly));
-        QByteArray content(1024 * 1024, 'Z');
-        content[0] = 'K';
-        content[1] = 'W';
-        fw.write(content);
-        fw.close();
+        QVERIFY(CWholeProgram::WriteFirmwareImage(Firmware()));
         SetVXFileChooser([](QWidget*, bool, bool, const QString&, const QString&) { return Firmware(); });
 
         QString error;
