@@ -1033,6 +1033,14 @@ void CVXQTListCtrl::PlaceVisibleCells()
         SchedulePlacement();
         return;
     }
+    // Qt turns the viewport's updates off by itself, without telling its children, while it sends
+    // a hidden viewport's pending resize before rendering it; views moved onto it then would keep
+    // their updates off for good.
+    if (!viewport()->updatesEnabled() && !viewport()->testAttribute(Qt::WA_ForceUpdatesDisabled) &&
+        updatesEnabled()) {
+        SchedulePlacement();
+        return;
+    }
     const int rows = rowCount();
     int first = rowAt(0);
     int last = rowAt(viewport()->height() - 1);

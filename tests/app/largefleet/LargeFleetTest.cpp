@@ -12,6 +12,7 @@
 #include "SysConfig/CSysTreeEventImp.h"
 #include "Upgrade/CUpgradeEventImp.h"
 #include "ui/VXControls.h"
+#include "ui/controls/CVXQTButton.h"
 #include "ui/controls/CVXQTListCtrl.h"
 #include "ui/controls/CVXQTRadioBox.h"
 #include "ui/controls/CVXQTTreeCtrl.h"
@@ -103,6 +104,57 @@ QString CountLayoutFault(const QLabel* star, const QLabel* count, const QLabel* 
 
 void ClickCentre(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
+// Something other than the row's background is drawn in the rectangle.
+bool Drawn(const QImage& shown, const QRect& rect, const QColor& background)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                    std::abs(c.blue() - background.blue()) > 60)
+                return true;
+        }
+    return false;
+}
+
+// Empty when each row in view shows its check box and its Browse and Upgrade buttons over
+// their cells; else the first row and control that does not.
+QString UpgradeRowControlsFault(CVXQTListCtrl* list)
+{
+    const int height = list->viewport()->height();
+    const int first = list->rowAt(0);
+    const int last = list->rowAt(height - 1) < 0 ? list->rowCount() - 1 : list->rowAt(height - 1);
+    if (first < 0)
+        return "no rows in view";
+    const struct {
+        const char* name;
+        int col;
+        QWidget* (*control)(CVXQTListCtrl*, int);
+    } controls[] = {
+        {"check box", CUpgradeEventImp::COL_CHECK, [](CVXQTListCtrl* l, int r) -> QWidget* { return l->RowCheckBox(r); }},
+        {"Browse", CUpgradeEventImp::COL_BROWSE,
+         [](CVXQTListCtrl* l, int r) -> QWidget* { return l->RowButton(r, CUpgradeEventImp::ID_ROW_BROWSE); }},
+        {"Upgrade", CUpgradeEventImp::COL_OPERATE,
+         [](CVXQTListCtrl* l, int r) -> QWidget* { return l->RowButton(r, CUpgradeEventImp::ID_ROW_UPGRADE); }},
+    };
+    const QImage shown = list->viewport()->grab().toImage();
+    for (int r = first; r <= last; ++r) {
+        for (const auto& c : controls) {
+            QWidget* w = c.control(list, r);
+            if (!w || !w->isVisible())
+                return QString("row %1: %2 %3").arg(r).arg(c.name).arg(w ? "hidden" : "missing");
+            const QRect cell = list->visualRect(list->model()->index(r, c.col));
+            const QRect at(w->mapTo(list->viewport(), QPoint(0, 0)), w->size());
+            if (!cell.intersects(at))
+                return QString("row %1: %2 at %3,%4, its cell at %5,%6")
+                    .arg(r).arg(c.name).arg(at.x()).arg(at.y()).arg(cell.x()).arg(cell.y());
+            if (!Drawn(shown, at & cell & shown.rect(), r % 2 == 0 ? list->EvenRowColour() : list->OddRowColour()))
+                return QString("row %1: %2 not drawn").arg(r).arg(c.name);
+        }
+    }
+    return QString();
+}
+
 // First label under root whose text is text.
 QLabel* LabelWithText(QWidget* root, const QString& text)
 {
@@ -173,6 +225,8 @@ private slots:
         QVERIFY2(CWholeProgram::WaitFor([list] { return list->GetItemCount() >= kDevices; }, 120000),
                  qPrintable(QString("%1 rows listed").arg(list->GetItemCount())));
         CWholeProgram::Pump(300);
+        const QString shown = UpgradeRowControlsFault(list);
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
         ClickCentre(list->CheckAllBox());
         CWholeProgram::Pump(100);
         auto* root = static_cast<QWidget*>(page->GetView()->GetUIWnd());
