@@ -63,6 +63,18 @@ public:
 // The tips and captions of rows' buttons: the same few texts, one copy each.
 constexpr size_t kKeptTexts = 16;
 
+} // namespace
+
+// One button of a row's button group; rows with the same group share one list of them.
+struct CListButtonPart {
+    QString tip;
+    int id;
+    std::shared_ptr<const ImageButtonStyle> skin;
+    bool operator==(const CListButtonPart& o) const { return id == o.id && skin == o.skin && tip == o.tip; }
+};
+
+namespace {
+
 // A header whose height the skin fixes answers its size hint without measuring every section's
 // text, which the table asks for at each layout.
 class CVXListHeader : public QHeaderView
@@ -1293,11 +1305,7 @@ void CVXQTListCtrl::SetItemWidget(int row, int col, const wchar_t* text1, const 
 {
     if (!InRange(row, col))
         return;
-    struct Part {
-        QString tip;
-        int id;
-        std::shared_ptr<const ImageButtonStyle> skin;
-    };
+    using Part = CListButtonPart;
     auto parts = std::make_shared<std::vector<Part>>();
     parts->reserve(3);
     std::vector<CListCellControl> controls;
@@ -1317,9 +1325,10 @@ void CVXQTListCtrl::SetItemWidget(int row, int col, const wchar_t* text1, const 
         button.id = g.id;
         controls.push_back(button);
     }
+    if (!m_pLastButtonParts || *m_pLastButtonParts != *parts)
+        m_pLastButtonParts = std::move(parts);
     AddCell(row, col, nullptr, (m_nRowHeight - 24) / 2, std::move(controls),
-            [this, parts = std::shared_ptr<const std::vector<Part>>(std::move(parts))](CVXListCellView* view,
-                                                                                       CListCell& cell) {
+            [this, parts = m_pLastButtonParts](CVXListCellView* view, CListCell& cell) {
                 for (size_t i = 0; i < parts->size(); ++i) {
                     const Part& part = (*parts)[i];
                     CVXQTButton* button = NewCellButton(view, L"", part.id, *part.skin, 24, 24);

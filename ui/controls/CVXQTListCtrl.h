@@ -26,6 +26,7 @@
 
 class CVXListCellView;
 class QTimer;
+struct CListButtonPart;
 struct CListCell;
 struct CListCellControl;
 struct CListRowCells;
@@ -227,6 +228,7 @@ private:
     std::vector<std::shared_ptr<const ImageRadioBox>> m_radioSkins;
     std::vector<std::shared_ptr<const ImageProgressCtrlStyle>> m_progressSkins;
     std::vector<std::pair<std::wstring, QString>> m_texts; // see SharedText
+    std::shared_ptr<const std::vector<CListButtonPart>> m_pLastButtonParts; // rows' button groups share it
     std::map<QString, QIcon> m_icons; // by file
     static constexpr size_t kKeptIcons = 32;
     QWidget* m_pParking = nullptr;
