@@ -42,11 +42,12 @@ int CVXQTEditCtrl::SetSkin(const wchar_t* name)
 }
 
 // A texture of the image's own size would repeat across a wider edit and show a seam, so the
-// texture is the image stretched to the edit, its frame kept at the edges.
+// texture is the image stretched to the edit, its frame kept at the edges. A hidden edit's size is
+// not settled (a new one is 640x480, and one never shown keeps it): its texture waits for the show.
 void CVXQTEditCtrl::ApplySkin()
 {
     QPixmap texture = m_skinImage;
-    if (!texture.isNull() && !size().isEmpty())
+    if (!texture.isNull() && !size().isEmpty() && isVisible())
         texture = vxctl::BorderImageOfSize(m_skinImage, width(), height(), vxctl::kFieldFrameMargin);
     QPalette pal;
     pal.setBrush(QPalette::All, QPalette::Base, QBrush(texture));
@@ -56,6 +57,13 @@ void CVXQTEditCtrl::ApplySkin()
 void CVXQTEditCtrl::resizeEvent(QResizeEvent* event)
 {
     QLineEdit::resizeEvent(event);
+    if (m_bSkinned)
+        ApplySkin();
+}
+
+void CVXQTEditCtrl::showEvent(QShowEvent* event)
+{
+    QLineEdit::showEvent(event);
     if (m_bSkinned)
         ApplySkin();
 }

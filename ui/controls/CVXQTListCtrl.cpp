@@ -39,9 +39,41 @@ public:
         copy->cells = nullptr;
         return copy;
     }
+    // A tip that repeats the cell's text is not stored a second time.
+    QVariant data(int role) const override
+    {
+        if (role == Qt::ToolTipRole && tipIsText)
+            return text();
+        return QTableWidgetItem::data(role);
+    }
+    void setData(int role, const QVariant& value) override
+    {
+        if (tipIsText && (role == Qt::ToolTipRole || role == Qt::DisplayRole || role == Qt::EditRole)) {
+            tipIsText = false;
+            if (role != Qt::ToolTipRole) // the tip keeps the text it was given
+                QTableWidgetItem::setData(Qt::ToolTipRole, text());
+        }
+        QTableWidgetItem::setData(role, value);
+    }
 
     CListRowCells* cells = nullptr;
+    bool tipIsText = false;
 };
+
+// The tips and captions of rows' buttons: the same few texts, one copy each.
+constexpr size_t kKeptTexts = 16;
+
+} // namespace
+
+// One button of a row's button group; rows with the same group share one list of them.
+struct CListButtonPart {
+    QString tip;
+    int id;
+    std::shared_ptr<const ImageButtonStyle> skin;
+    bool operator==(const CListButtonPart& o) const { return id == o.id && skin == o.skin && tip == o.tip; }
+};
+
+namespace {
 
 // A header whose height the skin fixes answers its size hint without measuring every section's
 // text, which the table asks for at each layout.
@@ -401,8 +433,26 @@ void CVXQTListCtrl::SetItemIcon(int row, int col, const wchar_t* path)
 void CVXQTListCtrl::SetToolTipText(int row, int col, const wchar_t* text)
 {
     ReseatMovedItems();
-    if (QTableWidgetItem* it = item(row, col))
-        it->setToolTip(QStringFromWide(text));
+    QTableWidgetItem* it = item(row, col);
+    if (!it)
+        return;
+    const QString tip = QStringFromWide(text);
+    auto* own = dynamic_cast<CVXListItem*>(it);
+    if (own && !tip.isEmpty() && tip == it->text() && !it->QTableWidgetItem::data(Qt::ToolTipRole).isValid())
+        own->tipIsText = true;
+    else
+        it->setToolTip(tip);
+}
+
+QString CVXQTListCtrl::SharedText(const wchar_t* text)
+{
+    for (const auto& known : m_texts)
+        if (known.first == text)
+            return known.second;
+    if (m_texts.size() >= kKeptTexts)
+        m_texts.clear();
+    m_texts.emplace_back(text, QStringFromWide(text));
+    return m_texts.back().second;
 }
 
 void CVXQTListCtrl::SetRowColor(int row)
@@ -1263,11 +1313,7 @@ void CVXQTListCtrl::SetItemWidget(int row, int col, const wchar_t* text1, const 
 {
     if (!InRange(row, col))
         return;
-    struct Part {
-        QString tip;
-        int id;
-        std::shared_ptr<const ImageButtonStyle> skin;
-    };
+    using Part = CListButtonPart;
     auto parts = std::make_shared<std::vector<Part>>();
     parts->reserve(3);
     std::vector<CListCellControl> controls;
@@ -1281,15 +1327,16 @@ void CVXQTListCtrl::SetItemWidget(int row, int col, const wchar_t* text1, const 
     for (const auto& g : group) {
         if (!g.text)
             continue;
-        parts->push_back({QStringFromWide(g.text), g.id, Shared(*g.skin)});
+        parts->push_back({SharedText(g.text), g.id, Shared(*g.skin)});
         CListCellControl button;
         button.kind = CVXListCellView::KindButton;
         button.id = g.id;
         controls.push_back(button);
     }
+    if (!m_pLastButtonParts || *m_pLastButtonParts != *parts)
+        m_pLastButtonParts = std::move(parts);
     AddCell(row, col, nullptr, (m_nRowHeight - 24) / 2, std::move(controls),
-            [this, parts = std::shared_ptr<const std::vector<Part>>(std::move(parts))](CVXListCellView* view,
-                                                                                       CListCell& cell) {
+            [this, parts = m_pLastButtonParts](CVXListCellView* view, CListCell& cell) {
                 for (size_t i = 0; i < parts->size(); ++i) {
                     const Part& part = (*parts)[i];
                     CVXQTButton* button = NewCellButton(view, L"", part.id, *part.skin, 24, 24);
@@ -1321,7 +1368,7 @@ void CVXQTListCtrl::AddOperateBtn(int row, int col, const wchar_t* text, int id,
         bar.id = kListIdOperateProgress;
         controls.push_back(bar);
     }
-    const QString label = hasButton ? QStringFromWide(text) : QString();
+    const QString label = hasButton ? SharedText(text) : QString();
     AddCell(row, col, nullptr, (m_nRowHeight - height) / 2, std::move(controls),
             [this, label, hasButton, hasBar, id, width, height, shared = Shared(skin)](CVXListCellView* view,
                                                                                       CListCell& cell) {
@@ -1358,7 +1405,7 @@ void CVXQTListCtrl::AddOneOperateBtn(int row, int col, int id, const wchar_t* to
         button.id = id;
         controls.push_back(button);
     }
-    const QString tip = hasButton ? QStringFromWide(tooltip) : QString();
+    const QString tip = hasButton ? SharedText(tooltip) : QString();
     const int y = (m_nRowHeight - height) / 2;
     AddCell(row, col, this, 0, std::move(controls),
             [this, tip, hasButton, id, width, height, x, y, shared = Shared(skin)](CVXListCellView* view,

@@ -20,11 +20,13 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
 class CVXListCellView;
 class QTimer;
+struct CListButtonPart;
 struct CListCell;
 struct CListCellControl;
 struct CListRowCells;
@@ -161,6 +163,7 @@ private:
     };
 
     QTableWidgetItem* NewItem(const QString& text);
+    QString SharedText(const wchar_t* text);
     void PaintRow(int row);
     void AddCell(int row, int col, IVXViewEvent* sink, int topOffset, std::vector<CListCellControl> controls,
                  std::function<void(CVXListCellView*, CListCell&)> build);
@@ -224,6 +227,8 @@ private:
     std::vector<std::shared_ptr<const ImageButtonStyle>> m_buttonSkins;
     std::vector<std::shared_ptr<const ImageRadioBox>> m_radioSkins;
     std::vector<std::shared_ptr<const ImageProgressCtrlStyle>> m_progressSkins;
+    std::vector<std::pair<std::wstring, QString>> m_texts; // see SharedText
+    std::shared_ptr<const std::vector<CListButtonPart>> m_pLastButtonParts; // rows' button groups share it
     std::map<QString, QIcon> m_icons; // by file
     static constexpr size_t kKeptIcons = 32;
     QWidget* m_pParking = nullptr;

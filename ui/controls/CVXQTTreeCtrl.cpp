@@ -27,6 +27,49 @@ public:
         return size;
     }
 };
+
+// An item keeps the number given to it (SetItemData) in a member: as a third entry of the item's
+// own list of values it would double that list's storage, and the tree holds thousands of items.
+class CVXTreeItem : public QTreeWidgetItem
+{
+public:
+    CVXTreeItem() = default;
+    QVariant data(int column, int role) const override
+    {
+        if (column == 0 && role == Qt::UserRole && m_bHasNumber)
+            return m_nNumber;
+        return QTreeWidgetItem::data(column, role);
+    }
+    void setData(int column, int role, const QVariant& value) override
+    {
+        if (column == 0 && role == Qt::UserRole) {
+            if (value.typeId() == QMetaType::Int && !QTreeWidgetItem::data(0, Qt::UserRole).isValid()) {
+                const int n = value.toInt();
+                if (m_bHasNumber && m_nNumber == n)
+                    return;
+                m_nNumber = n;
+                m_bHasNumber = true;
+                emitDataChanged();
+                return;
+            }
+            m_bHasNumber = false;
+        }
+        QTreeWidgetItem::setData(column, role, value);
+    }
+    QTreeWidgetItem* clone() const override
+    {
+        auto* copy = new CVXTreeItem(*this);
+        for (int i = 0; i < childCount(); ++i)
+            copy->addChild(child(i)->clone());
+        return copy;
+    }
+
+private:
+    CVXTreeItem(const CVXTreeItem& other) = default;
+
+    int m_nNumber = 0;
+    bool m_bHasNumber = false;
+};
 } // namespace
 
 void* const CVXQTTreeCtrl::kRoot = reinterpret_cast<void*>(static_cast<uintptr_t>(0xFFFF0000u));
@@ -262,7 +305,7 @@ void* CVXQTTreeCtrl::InsertItem(const wchar_t* text, void* parent, void* after)
     if (!parent)
         return nullptr;
     QuietTree quiet(m_nQuiet);
-    auto* it = new QTreeWidgetItem;
+    auto* it = new CVXTreeItem;
     it->setText(0, QStringFromWide(text));
     it->setForeground(0, m_textBrush);
     if (m_bCheckable)

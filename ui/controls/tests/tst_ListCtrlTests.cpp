@@ -21,6 +21,8 @@ private slots:
     void insertColumnRules();
     void insertItemRules();
     void textAndDataAccess();
+    void cellTips_data();
+    void cellTips();
     void columnAlignment_data();
     void columnAlignment();
     void headerSortsOnlyWhenEnabled();
@@ -141,6 +143,44 @@ void ListCtrlTests::textAndDataAccess()
     QCOMPARE(f.list->GetItemData(0), ULONG(0));
     QCOMPARE(f.list->GetItemData(3), ULONG(-1));
     QCOMPARE(f.list->SetItemText(2, 0, L"x"), 0);
+}
+
+// A tip is the text it was given, whether or not it repeats the cell's text, and stays so when
+// the cell's text is edited or the tip is set again.
+void ListCtrlTests::cellTips_data()
+{
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("editedText"); // empty: the text is not edited
+    QTest::addColumn<QString>("secondTip");  // empty: no second tip
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the cell's text") << "camera-2" << "" << "" << "camera-2";
+    QTest::newRow("another text") << "firmware" << "" << "" << "firmware";
+    QTest::newRow("the text, then the text edited") << "camera-2" << "edited" << "" << "camera-2";
+    QTest::newRow("the text, then another tip") << "camera-2" << "" << "other" << "other";
+    QTest::newRow("another tip, then the text") << "other" << "" << "camera-2" << "camera-2";
+    QTest::newRow("empty") << "" << "" << "" << "";
+}
+
+void ListCtrlTests::cellTips()
+{
+    QFETCH(QString, tip);
+    QFETCH(QString, editedText);
+    QFETCH(QString, secondTip);
+    QFETCH(QString, expected);
+    ListFixture f;
+    f.AddRow(L"camera", 7);
+    f.list->SetToolTipText(0, 2, tip.toStdWString().c_str());
+    if (!editedText.isEmpty())
+        f.list->item(0, 2)->setText(editedText);
+    if (!secondTip.isEmpty())
+        f.list->SetToolTipText(0, 2, secondTip.toStdWString().c_str());
+    QCOMPARE(f.list->item(0, 2)->toolTip(), expected);
+    QCOMPARE(f.list->item(0, 2)->text(), editedText.isEmpty() ? QStringLiteral("camera-2") : editedText);
+    QCOMPARE(f.list->item(0, 3)->toolTip(), QString());
+    // The tip goes with its item when the table sorts.
+    f.AddRow(L"abc", 8);
+    f.list->sortItems(1);
+    QCOMPARE(f.list->item(1, 2)->toolTip(), expected);
 }
 
 void ListCtrlTests::columnAlignment_data()

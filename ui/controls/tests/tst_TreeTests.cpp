@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -131,7 +132,16 @@ void TreeTests::settingItemDataRaisesNoEvent()
     TreeFixture f;
     QCOMPARE(f.tree->SetItemData(f.c1, 7), 1);
     QCOMPARE(f.tree->GetItemData(f.c1), ULONG(7));
+    QCOMPARE(f.tree->SetItemData(f.c1, 9), 1);
+    QCOMPARE(f.tree->GetItemData(f.c1), ULONG(9));
     QVERIFY(f.sink.changes.empty());
+    // The data goes with a copy of the item and gives way to data of another type.
+    auto* item = static_cast<QTreeWidgetItem*>(f.c1);
+    std::unique_ptr<QTreeWidgetItem> copy(item->clone());
+    QCOMPARE(copy->data(0, Qt::UserRole), QVariant(9));
+    copy->setData(0, Qt::UserRole, QStringLiteral("x"));
+    QCOMPARE(copy->data(0, Qt::UserRole), QVariant(QStringLiteral("x")));
+    QCOMPARE(item->data(0, Qt::UserRole), QVariant(9));
     static_cast<QTreeWidgetItem*>(f.c1)->setCheckState(0, Qt::Checked);
     QCOMPARE(f.sink.changes.size(), size_t(1));
     QCOMPARE(f.sink.changes[0], std::make_pair(f.c1, 1));
