@@ -668,9 +668,13 @@ void CSearchDevEventImp::OnHeaderSort(void* pNotify, LPARAM /*nID*/)
     // Rows differ only in their texts while no address change left its result on them: the rows
     // are then kept and shown again in the new order.
     bool inPlace = !m_spModifyIPUILogic || m_spModifyIPUILogic->GetJobs().empty();
+    // Each row's texts, read once: kept rows are compared with their new devices by them.
+    std::vector<RowTexts> shown;
+    shown.reserve(static_cast<size_t>(count));
     for (int row = 0; row < count; ++row) {
-        const std::string ip = CellTextUtf8(m_pListCtrl, row, COL_IP);
-        const std::string mac = CellTextUtf8(m_pListCtrl, row, COL_MAC);
+        shown.push_back(ShownRowTexts(row));
+        const std::string& ip = shown.back()[2];
+        const std::string& mac = shown.back()[3];
         auto found = firstByMacAndIP.find(UpperAscii(mac) + '\n' + ip);
         if (found == firstByMacAndIP.end()) {
             inPlace = false;
@@ -699,7 +703,7 @@ void CSearchDevEventImp::OnHeaderSort(void* pNotify, LPARAM /*nID*/)
     if (inPlace) {
         m_pListCtrl->SetAllCheck(0);
         SetCountText(0);
-        ShowRowsAgain(rows);
+        ShowRowsAgain(rows, shown);
         return;
     }
     m_pListCtrl->DeleteAllItems();
@@ -709,17 +713,23 @@ void CSearchDevEventImp::OnHeaderSort(void* pNotify, LPARAM /*nID*/)
         AddDeviceRow(&dev->stSearchInfo, dev->bIPConflict);
 }
 
-bool CSearchDevEventImp::RowShowsRecord(int row, const DEVICE_NET_INFO_EX& record) const
+CSearchDevEventImp::RowTexts CSearchDevEventImp::ShownRowTexts(int row) const
 {
-    const std::string shown = GetDisplayDeviceType(FieldText(record.szDeviceType), FieldText(record.szDetailType));
-    return !shown.empty() && CellTextUtf8(m_pListCtrl, row, COL_TYPE) == ShownDeviceText(shown) &&
-           CellTextUtf8(m_pListCtrl, row, COL_MODEL) == ShownDeviceText(FieldText(record.szDetailType)) &&
-           CellTextUtf8(m_pListCtrl, row, COL_IP) == ShownDeviceText(FieldText(record.szIP)) &&
-           CellTextUtf8(m_pListCtrl, row, COL_MAC) == ShownDeviceText(FieldText(record.szMac)) &&
-           CellTextUtf8(m_pListCtrl, row, COL_VERSION) == ShownDeviceText(FieldText(record.szSoftwareVersion));
+    return {CellTextUtf8(m_pListCtrl, row, COL_TYPE), CellTextUtf8(m_pListCtrl, row, COL_MODEL),
+            CellTextUtf8(m_pListCtrl, row, COL_IP), CellTextUtf8(m_pListCtrl, row, COL_MAC),
+            CellTextUtf8(m_pListCtrl, row, COL_VERSION)};
 }
 
-void CSearchDevEventImp::ShowRowsAgain(const std::vector<DEVICE_INFO_PTR>& devices)
+bool CSearchDevEventImp::TextsShowRecord(const RowTexts& shown, const DEVICE_NET_INFO_EX& record)
+{
+    const std::string type = GetDisplayDeviceType(FieldText(record.szDeviceType), FieldText(record.szDetailType));
+    return !type.empty() && shown[0] == ShownDeviceText(type) &&
+           shown[1] == ShownDeviceText(FieldText(record.szDetailType)) &&
+           shown[2] == ShownDeviceText(FieldText(record.szIP)) && shown[3] == ShownDeviceText(FieldText(record.szMac)) &&
+           shown[4] == ShownDeviceText(FieldText(record.szSoftwareVersion));
+}
+
+void CSearchDevEventImp::ShowRowsAgain(const std::vector<DEVICE_INFO_PTR>& devices, const std::vector<RowTexts>& shown)
 {
     const int count = static_cast<int>(devices.size());
     // A new listing has no row selected.
@@ -728,7 +738,7 @@ void CSearchDevEventImp::ShowRowsAgain(const std::vector<DEVICE_INFO_PTR>& devic
     for (int row = 0; row < count; ++row) {
         const DEVICE_NET_INFO_EX& record = devices[static_cast<size_t>(row)]->stSearchInfo;
         // Mostly the list's own sort has put the device's row here already.
-        if (!RowShowsRecord(row, record)) {
+        if (!TextsShowRecord(shown[static_cast<size_t>(row)], record)) {
             ShowRecordTexts(row, record,
                             GetDisplayDeviceType(FieldText(record.szDeviceType), FieldText(record.szDetailType)));
             SetRowIcon(record, row);

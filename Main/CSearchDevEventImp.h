@@ -14,6 +14,7 @@
 #include "ui/VXStatic.h"
 #include "ui/VXView.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -140,11 +141,15 @@ private:
     void SetRowButtons(const DEVICE_NET_INFO_EX& record, int row);
     void SetRowIcon(const DEVICE_NET_INFO_EX& record, int row);
     void ShowRecordTexts(int row, const DEVICE_NET_INFO_EX& record, const std::string& shownType);
-    // The row shows the record's texts as AddDeviceRow would show them now.
-    bool RowShowsRecord(int row, const DEVICE_NET_INFO_EX& record) const;
-    // The list's rows, each with its check box and buttons as AddDeviceRow left them, show the
-    // devices in this order: texts, icons, numbers, colours and checks as a new listing would.
-    void ShowRowsAgain(const std::vector<DEVICE_INFO_PTR>& devices);
+    // A row's type, model, IP, MAC and version cells as the list shows them.
+    using RowTexts = std::array<std::string, 5>;
+    RowTexts ShownRowTexts(int row) const;
+    // The texts are the record's as AddDeviceRow would show them now.
+    static bool TextsShowRecord(const RowTexts& shown, const DEVICE_NET_INFO_EX& record);
+    // The list's rows, each with its check box and buttons as AddDeviceRow left them and with the
+    // texts given for it, show the devices in this order: texts, icons, numbers, colours and
+    // checks as a new listing would.
+    void ShowRowsAgain(const std::vector<DEVICE_INFO_PTR>& devices, const std::vector<RowTexts>& shown);
     bool ShowFilterPanel(bool show);
     void SetCountText(int count);
     // The checked count and its caption as the last layout placed them, before the count grows.

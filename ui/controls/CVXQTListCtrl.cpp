@@ -31,7 +31,17 @@ public:
     explicit CVXListItem(const QString& text) : QTableWidgetItem(text) {}
     bool operator<(const QTableWidgetItem& other) const override
     {
-        return QString::localeAwareCompare(text(), other.text()) < 0;
+        // While a sort has fetched its column's texts, every item it compares has its slot.
+        if (sortSlot >= 0 && sortTexts) {
+            const auto& theirs = static_cast<const CVXListItem&>(other);
+            return Less((*sortTexts)[static_cast<size_t>(sortSlot)], (*sortTexts)[static_cast<size_t>(theirs.sortSlot)]);
+        }
+        return Less(text(), other.text());
+    }
+    static bool Less(const QString& a, const QString& b)
+    {
+        // Equal texts are equal in any locale: a column's repeats need no collation.
+        return a != b && QString::localeAwareCompare(a, b) < 0;
     }
     QTableWidgetItem* clone() const override
     {
@@ -58,6 +68,9 @@ public:
 
     CListRowCells* cells = nullptr;
     bool tipIsText = false;
+    // The item's text in sortTexts during a sort of its column, else -1.
+    int sortSlot = -1;
+    static inline const std::vector<QString>* sortTexts = nullptr;
 };
 
 // The tips and captions of rows' buttons: the same few texts, one copy each.
@@ -384,11 +397,21 @@ int CVXQTListCtrl::GetItemText(int row, int col, wchar_t* buf, int len) const
     if (!InRange(row, col))
         return -1;
     const QTableWidgetItem* it = item(row, col);
-    const std::wstring text = it ? it->text().toStdWString() : std::wstring();
+    const QString text = it ? it->text() : QString();
     if (!buf || len <= 0)
         return 0;
-    const int n = std::min<int>(len, static_cast<int>(text.size()));
-    std::copy(text.begin(), text.begin() + n, buf);
+    // Up to the first surrogate each unit is one character: mostly that is all that is copied.
+    const int units = std::min<int>(len, static_cast<int>(text.size()));
+    int n = 0;
+    while (n < units && !text[n].isSurrogate()) {
+        buf[n] = static_cast<wchar_t>(text[n].unicode());
+        ++n;
+    }
+    if (n == units)
+        return n;
+    const std::wstring wide = text.toStdWString();
+    n = std::min<int>(len, static_cast<int>(wide.size()));
+    std::copy(wide.begin(), wide.begin() + n, buf);
     return n;
 }
 
@@ -586,11 +609,41 @@ void CVXQTListCtrl::OnHeaderClicked(int col)
         m_bLastSortDescending = false;
     }
     header->setSortIndicator(col, order);
-    sortItems(col, order);
+    SortByColumn(col, order);
     // The rows in their new order are shown from the first.
     scrollToTop();
     int column = col;
     vxctl::SendToParent(this, vxctl::kMsgNotify, kListNotifyHeaderClick, &column, m_nCtrlID);
+}
+
+// The table's sort, with the column's texts fetched once instead of at each comparison; an item
+// of another kind leaves the comparisons to fetch them.
+void CVXQTListCtrl::SortByColumn(int col, Qt::SortOrder order)
+{
+    std::vector<QString> texts;
+    std::vector<CVXListItem*> keyed;
+    const int rows = rowCount();
+    texts.reserve(static_cast<size_t>(rows));
+    keyed.reserve(static_cast<size_t>(rows));
+    bool allKeyed = true;
+    for (int r = 0; r < rows && allKeyed; ++r) {
+        QTableWidgetItem* it = item(r, col);
+        if (!it)
+            continue;
+        auto* listItem = dynamic_cast<CVXListItem*>(it);
+        if (!listItem) {
+            allKeyed = false;
+            break;
+        }
+        listItem->sortSlot = static_cast<int>(texts.size());
+        texts.push_back(it->text());
+        keyed.push_back(listItem);
+    }
+    CVXListItem::sortTexts = allKeyed ? &texts : nullptr;
+    sortItems(col, order);
+    CVXListItem::sortTexts = nullptr;
+    for (CVXListItem* listItem : keyed)
+        listItem->sortSlot = -1;
 }
 
 // The table's sort and its row removals move the items but leave each with the place it had, and
@@ -1014,9 +1067,14 @@ std::vector<CListCellControl*> CVXQTListCtrl::Controls(int row, int kind) const
 
 CListCellControl* CVXQTListCtrl::Control(int row, int kind, int id) const
 {
-    for (CListCellControl* control : Controls(row, kind)) {
-        if (id < 0 || control->id == id)
-            return control;
+    // The first that Controls would list, without listing them.
+    if (CListRowCells* cells = RowCells(row, false)) {
+        for (const auto& cell : cells->cells) {
+            for (CListCellControl& control : cell->controls) {
+                if (control.kind == kind && control.registered && (id < 0 || control.id == id))
+                    return &control;
+            }
+        }
     }
     return nullptr;
 }

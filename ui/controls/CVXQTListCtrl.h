@@ -203,6 +203,7 @@ private:
     void RemoveRows(const std::set<int>& rows);
     void OnRowsMoved();
     void ReseatMovedItems();
+    void SortByColumn(int col, Qt::SortOrder order);
 
     SkinPart m_skinParts[20];
     QPixmap m_skinImage;
