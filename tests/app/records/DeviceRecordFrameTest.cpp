@@ -50,9 +50,11 @@ const char kFleetGateway[] = "10.8.0.1";
 const char kNewMask[] = "255.255.0.0";
 const char kNewGateway[] = "10.8.0.254";
 
-// Single change, consecutive and same-address batches, DHCP, a device added by hand and one
-// whose password is changed: 10.8.0.<host>.
-const int kHosts[] = {10, 11, 12, 13, 14, 20, 30, 40};
+// Single change, consecutive and same-address batches, a batch with a device that refuses,
+// DHCP, a device added by hand and one whose password is changed: 10.8.0.<host>.
+const int kHosts[] = {10, 11, 12, 13, 14, 15, 16, 17, 20, 30, 40};
+// Refuses both the login and the login-free address change.
+const int kRefusingHost = 16;
 
 std::string Ip(int host)
 {
@@ -72,9 +74,10 @@ QString FleetJson()
     for (int host : kHosts)
         rows << QString("{\"ip\":\"%1\",\"mask\":\"%2\",\"gateway\":\"%3\",\"mac\":\"%4\",\"type\":\"ZEL\","
                         "\"model\":\"ZEL-X300\",\"accounts\":[{\"user\":\"admin\",\"password\":\"admin\"}],"
-                        "\"upgradeMs\":2000,\"rebootMs\":2000}")
+                        "\"upgradeMs\":2000,\"rebootMs\":2000%5}")
                     .arg(QString::fromStdString(Ip(host)), kFleetMask, kFleetGateway,
-                         QString::fromStdString(Mac(host)));
+                         QString::fromStdString(Mac(host)),
+                         host == kRefusingHost ? ",\"faults\":{\"loginError\":1,\"refuse\":[204]}" : "");
     return "{\"devices\":[\n" + rows.join(",\n") + "\n]}\n";
 }
 
@@ -172,6 +175,24 @@ private slots:
             QVERIFY(UpgradeRow(Ip(hosts[i]), mac) < 0);
             QVERIFY2(CWholeProgram::WaitFor([&] { return TreeHas(ip); }), qPrintable(ip));
             QVERIFY(!TreeHas(QString::fromStdString(Ip(hosts[i]))));
+        }
+    }
+
+    // A device that refuses keeps its address, its record and no success mark; the others of
+    // the batch take theirs.
+    void aDeviceThatRefusesInABatchKeepsItsAddress()
+    {
+        QList<int> hosts{15, kRefusingHost, 17};
+        QVERIFY(ChangeAddresses(hosts, {"10.8.1.40", false}));
+        QCOMPARE(int(DevicesAt(Ip(kRefusingHost), Mac(kRefusingHost)).size()), 1);
+        const int row = SearchRow(Ip(kRefusingHost), Mac(kRefusingHost));
+        QVERIFY(row >= 0);
+        QVERIFY(HasResultMark(row));
+        QVERIFY(!HasSuccessMark(row));
+        for (int host : {15, 17}) {
+            QVERIFY(DevicesAt(Ip(host), Mac(host)).empty());
+            QVERIFY(SearchRow(Ip(host), Mac(host)) < 0);
+            QCOMPARE(RowsOfMac(Mac(host)), 1);
         }
     }
 
@@ -364,12 +385,13 @@ private:
                 return row;
         return -1;
     }
-    bool HasSuccessMark(int row) const
+    bool HasResultMark(int row) const
     {
         auto* list = dynamic_cast<CVXQTListCtrl*>(m_view->GetListCtrl());
         CVXQTButton* button = list ? list->RowButton(row, CModifyIPUILogic::kResultButtonId) : nullptr;
-        return button && !button->isHidden() && list->GetItemData(row) == 0;
+        return button && !button->isHidden();
     }
+    bool HasSuccessMark(int row) const { return HasResultMark(row) && m_view->GetListCtrl()->GetItemData(row) == 0; }
     bool TreeHas(const QString& ip) const
     {
         return !m_tree->findItems(ip, Qt::MatchExactly | Qt::MatchRecursive).isEmpty();
