@@ -107,3 +107,11 @@ TEST(XmlScanner, ATextThatCannotBeReadEndsInError)
     EXPECT_EQ(t, CXmlScanner::Error);
     EXPECT_EQ(x.Next(), CXmlScanner::Error);
 }
+
+TEST(XmlScanner, ATagOfMoreThanAMegabyteIsRefused)
+{
+    const auto tag = [](size_t valueBytes) { return "<a q=\"" + std::string(valueBytes, 'x') + "\"/>"; };
+    const std::string inside = Tokens(tag(512 * 1024), 4096);
+    EXPECT_EQ(inside.substr(inside.size() - 10), "\n/a 0\nend\n");
+    EXPECT_EQ(Tokens(tag(2 * 1024 * 1024), 4096), "error\n");
+}

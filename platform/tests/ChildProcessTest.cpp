@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,5 +43,31 @@ TEST(ChildProcess, ARunawayChildIsKilledAndReaped)
         // Neither running on nor left as a zombie.
         EXPECT_EQ(kill(static_cast<pid_t>(pid), 0), -1);
         EXPECT_EQ(errno, ESRCH);
+    }
+}
+
+TEST(ChildProcess, ExitCodesAndRefusals)
+{
+    const ChildLimits limits = {std::chrono::milliseconds(60000), 1024 * 1024};
+    const auto keep = [](const char*, size_t) { return true; };
+    const struct {
+        const char* what;
+        std::string program;
+        std::vector<std::string> args;
+        ChildOutputReader read;
+        int code;
+    } cases[] = {
+        {"its own exit code", "/bin/sh", {"-c", "echo x; exit 3"}, keep, 3},
+        {"no program", "", {}, keep, -1},
+        {"a program that is not there", "/nonexistent/program", {}, keep, -1},
+        {"a file that is no program", "/dev/null", {}, keep, -1},
+        // The reader refuses the first bytes of a child that would end well after them.
+        {"the reader says stop", "/bin/sh", {"-c", "echo x; sleep 1"}, [](const char*, size_t) { return false; },
+         -1},
+        {"killed by a signal", "/bin/sh", {"-c", "kill -9 $$"}, keep, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RunChildWithLimits(c.program, c.args, limits, c.read), c.code);
     }
 }
