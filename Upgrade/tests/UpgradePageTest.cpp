@@ -6,6 +6,8 @@
 #include "Upgrade/CUpgradeFilterEventImp.h"
 #include "Upgrade/CUpgradeUILogic.h"
 #include "Upgrade/tests/UpgradeTestSupport.h"
+#include "persist/WorkbookFile.h"
+#include "persist/tests/XlsxBuilder.h"
 #include "runtime/MessageBox.h"
 #include "ui/VXFramework.h"
 #include "ui/controls/CVXQTFileDialog.h"
@@ -15,11 +17,13 @@
 #include <QPixmap>
 #include <QDir>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -392,6 +396,54 @@ TEST_F(UpgradePage, ExportedDevicesComeBackOnceByImport)
     EXPECT_EQ(m_page->GetListCtrl()->GetItemCount(), 0);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, L"Searching, please wait...");
+}
+
+TEST_F(UpgradePage, AnImportOfAFileBeyondTheLargestListSaysSoAndAddsNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string&)> write;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {"more rows than a list takes",
+         [](const std::string& path) {
+             // The header and one device more than an import takes.
+             CWorkbook book;
+             CWorksheet* sheet = book.AddSheet("Sheet1");
+             for (int row = 1; row <= kMaxImportDeviceRows + 2; ++row)
+                 sheet->SetNumber(row, 3, row);
+             return WriteWorkbookFile(path, book);
+         },
+         L"The file has more than 100,000 device rows and was not imported."},
+        {"more shared strings than the cells of the largest list",
+         [](const std::string& path) {
+             return StreamXlsxFile(
+                 path,
+                 RepeatChunks("<worksheet><sheetData>", 1,
+                              [](long) { return std::string("<row><c t=\"s\"><v>0</v></c></row>"); },
+                              "</sheetData></worksheet>"),
+                 RepeatChunks("<sst>", long(DeviceListReadLimits().maxSharedStrings) + 1,
+                              [](long) { return std::string("<si><t>10.1.0.1</t></si>"); }, "</sst>"),
+                 1);
+         },
+         L"The file is larger than a list of 100,000 device rows can be and was not imported."},
+    };
+    Show(Device("10.0.4.1", "02:00:00:00:04:01"));
+    for (const Case& c : cases) {
+        const std::string path = dir.filePath(QString("%1.xlsx").arg(&c - cases)).toStdString();
+        ASSERT_TRUE(c.write(path)) << c.name;
+        ChosenFile() = QString::fromStdString(path);
+        Boxes().clear();
+        m_page->Dlg_OnCommand(CUpgradeEventImp::ID_BTN_IMPORT);
+        ASSERT_EQ(Boxes().size(), 1u) << c.name;
+        EXPECT_EQ(Boxes()[0].text, c.message) << c.name;
+        EXPECT_EQ(Boxes()[0].title, L"Error") << c.name;
+        EXPECT_EQ(m_page->GetListCtrl()->GetItemCount(), 1) << c.name;
+        EXPECT_EQ(m_page->GetDeviceCopy().size(), 1u) << c.name;
+    }
 }
 
 TEST_F(UpgradePage, ABatchFromThePageShowsProgressAndResults)
