@@ -8,6 +8,7 @@
 //   command until every row is listed, in both forms.
 // openpyxl comes from /usr/bin/python3; without it the inline-strings lines are skipped.
 #include "tests/app/WholeProgram.h"
+#include "bench/wholeprogram/ResidentSize.h"
 #include "Main/tests/search/SearchFleet.h"
 
 #include "Main/CDeviceListUILogic.h"
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -29,20 +29,6 @@
 #include <vector>
 
 namespace {
-
-long StatusKB(const char* key)
-{
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(static_cast<int>(std::strlen(key))).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-double PeakMB() { return StatusKB("VmHWM:") / 1024.0; }
-double NowMB() { return StatusKB("VmRSS:") / 1024.0; }
 
 // Device i of a generated list: family devices in 10.1.0.0 and up, every field distinct where
 // a site's list has it distinct.

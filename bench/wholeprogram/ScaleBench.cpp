@@ -10,6 +10,7 @@
 // Without arguments it runs itself once per size and fleet (the harness allows one program per
 // process); "scale_bench N site|single" runs one.
 #include "tests/app/WholeProgram.h"
+#include "bench/wholeprogram/ResidentSize.h"
 #include "Main/tests/search/SearchFleet.h"
 
 #include "Main/CDeviceListUILogic.h"
@@ -27,7 +28,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHeaderView>
 #include <QPointer>
 #include <QProcess>
@@ -70,20 +70,6 @@ private:
     qint64 m_lastNs = 0;
     qint64 m_longestNs = 0;
 };
-
-long StatusKB(const char* key)
-{
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(static_cast<int>(std::strlen(key))).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-double PeakMB() { return StatusKB("VmHWM:") / 1024.0; }
-double NowMB() { return StatusKB("VmRSS:") / 1024.0; }
 
 int TreeDeviceCount(CVXQTTreeCtrl* tree)
 {

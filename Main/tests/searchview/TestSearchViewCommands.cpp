@@ -43,6 +43,18 @@ std::map<std::string, std::tuple<std::string, std::string, std::string, std::str
     return shown;
 }
 
+// Imports the workbook at path through the view's Import command, with the message boxes cleared.
+void ImportFrom(const std::string& path)
+{
+    SearchView()->SetFileChooser([&path](bool, std::string& chosen) {
+        chosen = path;
+        return true;
+    });
+    ClearBoxes();
+    SearchView()->OnBtnImport();
+    SearchView()->SetFileChooser(nullptr);
+}
+
 void RemoveAllDevices()
 {
     CheckRows(ListIPs());
@@ -138,14 +150,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(contents);
         }
-        SearchView()->SetFileChooser([&](bool, std::string& chosen) {
-            chosen = path.toStdString();
-            return true;
-        });
-        ClearBoxes();
         const size_t rows = ListIPs().size();
-        SearchView()->OnBtnImport();
-        SearchView()->SetFileChooser(nullptr);
+        ImportFrom(path.toStdString());
         QVERIFY(HasBox(L"Failed to open file."));
         QVERIFY(!HasBox(L"Import device list completed."));
         QCOMPARE(ListIPs().size(), rows);
@@ -167,13 +173,7 @@ private slots:
         for (int col = 1; col <= 9; ++col)
             sheet->SetText(2, col, row[col - 1]);
         QVERIFY(WriteWorkbookFile(path, book));
-        SearchView()->SetFileChooser([&](bool, std::string& chosen) {
-            chosen = path;
-            return true;
-        });
-        ClearBoxes();
-        SearchView()->OnBtnImport();
-        SearchView()->SetFileChooser(nullptr);
+        ImportFrom(path);
         QVERIFY(HasBox(L"Import device list completed."));
         const auto shown = ShownDevices();
         QVERIFY(shown.count("10.1.0.77"));
@@ -197,14 +197,8 @@ private slots:
         for (int row = 1; row <= kMaxImportDeviceRows + 2; ++row)
             sheet->SetNumber(row, 3, row);
         QVERIFY(WriteWorkbookFile(path, book));
-        SearchView()->SetFileChooser([&](bool, std::string& chosen) {
-            chosen = path;
-            return true;
-        });
-        ClearBoxes();
         const size_t rows = ListIPs().size();
-        SearchView()->OnBtnImport();
-        SearchView()->SetFileChooser(nullptr);
+        ImportFrom(path);
         QVERIFY(HasBox(L"The file has more than 100,000 device rows and was not imported."));
         QVERIFY(!HasBox(L"Import device list completed."));
         QCOMPARE(ListIPs().size(), rows);
@@ -222,14 +216,8 @@ private slots:
                                RepeatChunks("<sst>", long(DeviceListReadLimits().maxSharedStrings) + 1,
                                             [](long) { return std::string("<si><t>10.1.0.1</t></si>"); }, "</sst>"),
                                1));
-        SearchView()->SetFileChooser([&](bool, std::string& chosen) {
-            chosen = path;
-            return true;
-        });
-        ClearBoxes();
         const size_t rows = ListIPs().size();
-        SearchView()->OnBtnImport();
-        SearchView()->SetFileChooser(nullptr);
+        ImportFrom(path);
         QVERIFY(HasBox(L"The file is larger than a list of 100,000 device rows can be and was not imported."));
         QVERIFY(!HasBox(L"Failed to open file."));
         QVERIFY(!HasBox(L"Import device list completed."));

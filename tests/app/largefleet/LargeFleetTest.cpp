@@ -164,6 +164,20 @@ QLabel* LabelWithText(QWidget* root, const QString& text)
     return nullptr;
 }
 
+// Checks every row of list with its check-all box; the fault, if any, of the "N * devices were
+// selected" line this shows under root.
+QString CheckAllCountFault(CVXQTListCtrl* list, QWidget* root)
+{
+    ClickCentre(list->CheckAllBox());
+    CWholeProgram::Pump(100);
+    QLabel* count = LabelWithText(root, QString::number(kDevices));
+    QLabel* star = LabelWithText(root, "*");
+    QLabel* caption = LabelWithText(root, "devices were selected");
+    if (!count || !star || !caption)
+        return "the count, its star or its caption is missing";
+    return CountLayoutFault(star, count, caption);
+}
+
 } // namespace
 
 class LargeFleetTest : public QObject {
@@ -205,14 +219,7 @@ private slots:
     {
         CSearchDevEventImp* view = m_program.Frame()->GetSearchDevEventImp().get();
         auto* list = dynamic_cast<CVXQTListCtrl*>(view->GetListCtrl());
-        ClickCentre(list->CheckAllBox());
-        CWholeProgram::Pump(100);
-        auto* root = static_cast<QWidget*>(view->GetView()->GetUIWnd());
-        QLabel* count = LabelWithText(root, QString::number(kDevices));
-        QLabel* star = LabelWithText(root, "*");
-        QLabel* caption = LabelWithText(root, "devices were selected");
-        QVERIFY(count && star && caption);
-        const QString fault = CountLayoutFault(star, count, caption);
+        const QString fault = CheckAllCountFault(list, static_cast<QWidget*>(view->GetView()->GetUIWnd()));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         m_program.SaveScreenshot(QString("zel_%1_selected").arg(kDevices));
     }
@@ -227,14 +234,7 @@ private slots:
         CWholeProgram::Pump(300);
         const QString shown = UpgradeRowControlsFault(list);
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
-        ClickCentre(list->CheckAllBox());
-        CWholeProgram::Pump(100);
-        auto* root = static_cast<QWidget*>(page->GetView()->GetUIWnd());
-        QLabel* count = LabelWithText(root, QString::number(kDevices));
-        QLabel* star = LabelWithText(root, "*");
-        QLabel* caption = LabelWithText(root, "devices were selected");
-        QVERIFY(count && star && caption);
-        const QString fault = CountLayoutFault(star, count, caption);
+        const QString fault = CheckAllCountFault(list, static_cast<QWidget*>(page->GetView()->GetUIWnd()));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         m_program.SaveScreenshot(QString("zel_%1_upgrade_selected").arg(kDevices));
     }

@@ -13,6 +13,7 @@
 #include "ui/VXControls.h"
 #include "ui/controls/CVXQTListCtrl.h"
 #include "ui/controls/CVXQTTreeCtrl.h"
+#include "ui/controls/tests/SortArrow.h"
 
 #include <QHeaderView>
 #include <QImage>
@@ -43,29 +44,6 @@ quint32 Address(const QString& ip)
     for (const QString& part : ip.split('.'))
         n = n * 256 + part.toUInt();
     return n;
-}
-
-// +1 when the section's sort arrow points up (narrow end on top), -1 when it points down, 0 when
-// none is drawn; the arrow is the ink in the right half of the section, where the caption ends.
-int ArrowDirection(QHeaderView* header, int col)
-{
-    const QImage shown = header->viewport()->grab().toImage();
-    const int left = header->sectionViewportPosition(col) + header->sectionSize(col) / 2;
-    const int right = header->sectionViewportPosition(col) + header->sectionSize(col) - 3;
-    const QColor back = shown.pixelColor(left, 2);
-    std::vector<int> widths;
-    for (int y = 2; y < shown.height() - 2; ++y) {
-        int ink = 0;
-        for (int x = left; x < right; ++x) {
-            const QColor c = shown.pixelColor(x, y);
-            ink += std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) + std::abs(c.blue() - back.blue()) > 120;
-        }
-        if (ink > 0)
-            widths.push_back(ink);
-    }
-    if (widths.size() < 2 || widths.front() == widths.back())
-        return 0;
-    return widths.front() < widths.back() ? 1 : -1;
 }
 
 } // namespace

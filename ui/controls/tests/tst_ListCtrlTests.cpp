@@ -1,5 +1,6 @@
 // The list control's table: columns, rows, texts, sorting by header, clicks and editing.
 #include "ListFixture.h"
+#include "SortArrow.h"
 
 #include "ui/controls/ListNotify.h"
 #include "tests/main/QtTestRegistry.h"
@@ -259,32 +260,6 @@ void ListCtrlTests::forcedAscendingSort()
     f.ClickHeader(1);
     QCOMPARE(f.Name(0), std::wstring(L"c"));
 }
-
-namespace {
-// +1 when the header section's sort arrow points up (narrow end on top), -1 when it points down,
-// 0 when no arrow is drawn. The arrow is the ink in the section's right half, where the caption
-// does not reach.
-int ArrowDirection(QHeaderView* header, int col)
-{
-    const QImage shown = header->viewport()->grab().toImage();
-    const int left = header->sectionViewportPosition(col) + header->sectionSize(col) / 2;
-    const int right = header->sectionViewportPosition(col) + header->sectionSize(col) - 3;
-    const QColor back = shown.pixelColor(left, 2);
-    std::vector<int> widths;
-    for (int y = 2; y < shown.height() - 2; ++y) {
-        int ink = 0;
-        for (int x = left; x < right; ++x) {
-            const QColor c = shown.pixelColor(x, y);
-            ink += std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) + std::abs(c.blue() - back.blue()) > 120;
-        }
-        if (ink > 0)
-            widths.push_back(ink);
-    }
-    if (widths.size() < 2 || widths.front() == widths.back())
-        return 0;
-    return widths.front() < widths.back() ? 1 : -1;
-}
-} // namespace
 
 // Descending rows show an arrow pointing down, ascending ones an arrow pointing up, however the
 // order came about.

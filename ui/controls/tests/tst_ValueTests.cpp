@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <initializer_list>
+
 namespace {
 
 struct SliderSink : IVXSliderCtrlEvent {
@@ -42,6 +44,31 @@ private:
     TestSkin m_skin;
     ImageSliderStyle m_style;
 };
+
+// A slider 110 wide with a 10-wide handle in a parent of its own, reporting to sink.
+struct SliderFixture {
+    explicit SliderFixture(SLIDER_RESPONSE_MODE mode)
+    {
+        slider->SetSkin(skin.Style());
+        slider->Create(0x10000000, RECT{0, 0, 110, 20}, &parent, 1, mode);
+    }
+    SliderSkin skin{10};
+    SliderSink sink;
+    RecordingParent parent;
+    CVXQTSliderCtrl* slider = new CVXQTSliderCtrl(&sink);
+};
+
+// Presses the handle's left part, moves through xs with the button held and lets go at the last.
+void DragThrough(CVXQTSliderCtrl* slider, std::initializer_list<int> xs)
+{
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(15, 10));
+    for (int x : xs) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 10), slider->mapToGlobal(QPointF(x, 10)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &move);
+    }
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(*(xs.end() - 1), 10));
+}
 
 } // namespace
 
@@ -112,25 +139,14 @@ void ValueTests::sliderDragReportsByMode()
 {
     QFETCH(int, mode);
     QFETCH(std::vector<int>, reports);
-    SliderSkin skin(10);
-    SliderSink sink;
-    RecordingParent parent;
-    auto* slider = new CVXQTSliderCtrl(&sink);
-    slider->SetSkin(skin.Style());
-    slider->Create(0x10000000, RECT{0, 0, 110, 20}, &parent, 1, SLIDER_RESPONSE_MODE(mode));
+    SliderFixture f{SLIDER_RESPONSE_MODE(mode)};
+    auto* slider = f.slider;
     slider->SetTooltipEnable(0, 0);
-    QVERIFY(ShowActive(&parent));
-    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(15, 10));
-    QMouseEvent move1(QEvent::MouseMove, QPointF(35, 10), slider->mapToGlobal(QPointF(35, 10)), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(slider, &move1);
-    QMouseEvent move2(QEvent::MouseMove, QPointF(65, 10), slider->mapToGlobal(QPointF(65, 10)), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(slider, &move2);
-    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(65, 10));
-    QCOMPARE(sink.values, reports);
+    QVERIFY(ShowActive(&f.parent));
+    DragThrough(slider, {35, 65});
+    QCOMPARE(f.sink.values, reports);
     slider->SetPos(5);
-    QCOMPARE(sink.values, reports);
+    QCOMPARE(f.sink.values, reports);
 }
 
 void ValueTests::sliderClickAndDragEmitValueChanged_data()
@@ -144,14 +160,10 @@ void ValueTests::sliderClickAndDragEmitValueChanged_data()
 void ValueTests::sliderClickAndDragEmitValueChanged()
 {
     QFETCH(int, mode);
-    SliderSkin skin(10);
-    SliderSink sink;
-    RecordingParent parent;
-    auto* slider = new CVXQTSliderCtrl(&sink);
-    slider->SetSkin(skin.Style());
-    slider->Create(0x10000000, RECT{0, 0, 110, 20}, &parent, 1, SLIDER_RESPONSE_MODE(mode));
+    SliderFixture f{SLIDER_RESPONSE_MODE(mode)};
+    auto* slider = f.slider;
     slider->SetTooltipEnable(0, 0);
-    QVERIFY(ShowActive(&parent));
+    QVERIFY(ShowActive(&f.parent));
     QSignalSpy changed(slider, &QSlider::valueChanged);
     const auto values = [&changed] {
         std::vector<int> v;
@@ -166,13 +178,7 @@ void ValueTests::sliderClickAndDragEmitValueChanged()
     QCOMPARE(values(), std::vector<int>{40});
 
     changed.clear();
-    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(15, 10));
-    for (int x : {35, 35, 65}) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(x, 10), slider->mapToGlobal(QPointF(x, 10)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(slider, &move);
-    }
-    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(65, 10));
+    DragThrough(slider, {35, 35, 65});
     QCOMPARE(values(), (std::vector<int>{10, 30, 60}));
     QCOMPARE(slider->GetPos(), 60);
 }
@@ -204,20 +210,16 @@ void ValueTests::sliderTipPercentCountsFromMinimum()
 
 void ValueTests::sliderKeysAndRightButtonChangeNothing()
 {
-    SliderSkin skin(10);
-    SliderSink sink;
-    RecordingParent parent;
-    auto* slider = new CVXQTSliderCtrl(&sink);
-    slider->SetSkin(skin.Style());
-    slider->Create(0x10000000, RECT{0, 0, 110, 20}, &parent, 1, SLIDER_RESPONSE_CHANGING);
+    SliderFixture f{SLIDER_RESPONSE_CHANGING};
+    auto* slider = f.slider;
     slider->SetPos(40);
-    QVERIFY(ShowActive(&parent));
+    QVERIFY(ShowActive(&f.parent));
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_Right);
     QTest::keyClick(slider, Qt::Key_Left);
     QTest::mouseClick(slider, Qt::RightButton, {}, QPoint(100, 10));
     QCOMPARE(slider->GetPos(), 40);
-    QVERIFY(sink.values.empty());
+    QVERIFY(f.sink.values.empty());
 }
 
 void ValueTests::progressStepsDoNothing()
