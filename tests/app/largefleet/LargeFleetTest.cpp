@@ -7,6 +7,7 @@
 #include "Main/CSearchDevEventImp.h"
 #include "Main/CToolBarEventImp.h"
 #include "Main/CToolBarLeftEventImp.h"
+#include "persist/LanguagePack.h"
 #include "SysConfig/CSysConfigEventImp.h"
 #include "SysConfig/CSysTabEventImp.h"
 #include "SysConfig/CSysTreeEventImp.h"
@@ -31,6 +32,19 @@
 namespace {
 
 constexpr int kDevices = KW_LARGE_FLEET_DEVICES;
+
+// The text the program shows for key, in the test's language.
+QString Shown(const wchar_t* key)
+{
+    return QString::fromWCharArray(Translate(key));
+}
+
+// Screenshots are named after the language: zel_5000_found.png, zel_5000_found_zh.png.
+QString ShotName(const char* what)
+{
+    const QString suffix = qEnvironmentVariableIntValue("KW_TEST_LANGUAGE") == 1 ? "_zh" : "";
+    return QString("zel_%1_%2%3").arg(kDevices).arg(what).arg(suffix);
+}
 
 bool WriteFleet(const QString& path)
 {
@@ -172,7 +186,7 @@ QString CheckAllCountFault(CVXQTListCtrl* list, QWidget* root)
     CWholeProgram::Pump(100);
     QLabel* count = LabelWithText(root, QString::number(kDevices));
     QLabel* star = LabelWithText(root, "*");
-    QLabel* caption = LabelWithText(root, "devices were selected");
+    QLabel* caption = LabelWithText(root, Shown(L"devices ware selected"));
     if (!count || !star || !caption)
         return "the count, its star or its caption is missing";
     return CountLayoutFault(star, count, caption);
@@ -191,6 +205,7 @@ private slots:
         QString error;
         WholeProgramOptions options;
         options.fleetFile = fleet;
+        options.nLanguage = qEnvironmentVariableIntValue("KW_TEST_LANGUAGE");
         options.nSpeed = 20;
         options.nWidth = 1000;
         options.nHeight = 700;
@@ -205,14 +220,14 @@ private slots:
         CWholeProgram::Pump(300);
         auto* bar = static_cast<QWidget*>(m_program.Frame()->GetToolBarEventImp()->GetUIWnd());
         QLabel* count = LabelWithText(bar, QString::number(kDevices));
-        QLabel* caption = LabelWithText(bar, "Devices were found");
+        QLabel* caption = LabelWithText(bar, Shown(L"Devices ware found"));
         QVERIFY(count && caption);
         QVERIFY(TextFits(count));
         QVERIFY2(count->geometry().right() < caption->x(),
                  qPrintable(QString("count ends at %1, caption starts at %2")
                                 .arg(count->geometry().right())
                                 .arg(caption->x())));
-        m_program.SaveScreenshot(QString("zel_%1_found").arg(kDevices));
+        m_program.SaveScreenshot(ShotName("found"));
     }
 
     void checkedCountIsReadable()
@@ -221,7 +236,7 @@ private slots:
         auto* list = dynamic_cast<CVXQTListCtrl*>(view->GetListCtrl());
         const QString fault = CheckAllCountFault(list, static_cast<QWidget*>(view->GetView()->GetUIWnd()));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        m_program.SaveScreenshot(QString("zel_%1_selected").arg(kDevices));
+        m_program.SaveScreenshot(ShotName("selected"));
     }
 
     void upgradePageCountIsReadable()
@@ -236,7 +251,7 @@ private slots:
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
         const QString fault = CheckAllCountFault(list, static_cast<QWidget*>(page->GetView()->GetUIWnd()));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        m_program.SaveScreenshot(QString("zel_%1_upgrade_selected").arg(kDevices));
+        m_program.SaveScreenshot(ShotName("upgrade_selected"));
     }
 
     // The page's count is a sentence of its own; it keeps within its label and clear of the tab
@@ -253,7 +268,7 @@ private slots:
         CWholeProgram::Pump(100);
         QCOMPARE(page->GetSysTree()->GetCheckedCount(), kDevices);
         auto* root = static_cast<QWidget*>(page->GetSysTab()->GetView()->GetUIWnd());
-        QLabel* count = LabelWithText(root, QString("You have chosen %1 devices").arg(kDevices));
+        QLabel* count = LabelWithText(root, Shown(L"You have choose ") + QString::number(kDevices) + Shown(L" devices"));
         QVERIFY(count);
         QVERIFY(TextFits(count));
         for (QWidget* w : root->findChildren<QWidget*>()) {
@@ -262,7 +277,7 @@ private slots:
             QVERIFY2(!w->geometry().intersects(count->geometry()),
                      qPrintable(QString("%1 at %2,%3 over the count").arg(w->metaObject()->className()).arg(w->x()).arg(w->y())));
         }
-        m_program.SaveScreenshot(QString("zel_%1_sysconfig_selected").arg(kDevices));
+        m_program.SaveScreenshot(ShotName("sysconfig_selected"));
     }
 
     void modifyDialogCountIsReadable()
@@ -283,9 +298,9 @@ private slots:
                 count = c->geometry();
                 fits = TextFits(c);
             }
-            if (QLabel* c = LabelWithText(dialog, "Selected number of devices:"))
+            if (QLabel* c = LabelWithText(dialog, Shown(L"Selected number of devices:")))
                 caption = c->geometry();
-            dialog->grab().save(QCoreApplication::applicationDirPath() + QString("/screenshots/zel_%1_modify_dialog.png").arg(kDevices));
+            dialog->grab().save(QCoreApplication::applicationDirPath() + "/screenshots/" + ShotName("modify_dialog") + ".png");
             dialog->reject();
         });
         poll.start();
